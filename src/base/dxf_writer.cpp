@@ -1,7 +1,7 @@
 #include "base/dxf_writer.h"
 
+#include <cstring>
 #include <string>
-#include <utility>
 
 #include "base/number_text.h"
 
@@ -9,25 +9,21 @@ namespace ferlo {
 
 namespace {
 
-// A value in the DXF number form, appended to a line under construction: an
-// export writes millions of them.
-void appendDxfNumber(std::string& text, double value) {
-    const NumberText number(value);
-    const std::string_view digits = number.view();
-    if (digits.front() != '-') text += ' ';
-    text += digits;
-    text += ' ';
+// The DXF number form of a value at `out` (room for kDxfNumberRoom
+// characters): a blank in place of a plus sign (a negative value's text
+// starts with its minus, negative zero's is "0"), the number and a blank.
+// Returns its end.
+char* writeDxfNumber(char* out, double value) {
+    if (!(value < 0)) *out++ = ' ';
+    out = writeNumber(out, value);
+    *out++ = ' ';
+    return out;
 }
 
-// A group's code line and the line break after it; the value line follows.
-void appendCode(std::string& text, int code) {
-    appendDxfNumber(text, code);
-    text += LineWriter::kLineEnd;
-}
-
-void writeGroup(DxfFile& file, int code, std::string_view value) {
+void writeGroup(DxfFile& file, std::string_view code, std::string_view value) {
     std::string& text = file.out.startLine();
-    appendCode(text, code);
+    text += code;
+    text += LineWriter::kLineEnd;
     text += value;
     file.out.endLine();
 }
@@ -35,36 +31,64 @@ void writeGroup(DxfFile& file, int code, std::string_view value) {
 }  // namespace
 
 std::string dxfNumber(double value) {
-    std::string text;
-    appendDxfNumber(text, value);
-    return text;
+    char text[kDxfNumberRoom];
+    return {text, writeDxfNumber(text, value)};
 }
 
 void dxfHeader(DxfFile& file) {
-    writeGroup(file, 0, "SECTION");
-    writeGroup(file, 2, "ENTITIES");
+    writeGroup(file, " 0 ", "SECTION");
+    writeGroup(file, " 2 ", "ENTITIES");
 }
 
 void dxfFooter(DxfFile& file) {
-    writeGroup(file, 0, "ENDSEC");
-    writeGroup(file, 0, "EOF");
+    writeGroup(file, " 0 ", "ENDSEC");
+    writeGroup(file, " 0 ", "EOF");
 }
 
-// The entity's sixteen lines go out in one piece.
+// The entity's sixteen lines go out in one piece. An export writes millions
+// of numbers, and in a polyline each line starts where the last one ended:
+// the start's numbers are then taken from the last end's text. Every copy
+// has a fixed size (a group code's line, a number's room), which compiles to
+// a few moves; a number's text is followed by whatever the next write puts
+// over the rest, or by the buffer's unused end.
 void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y2, double z2,
              std::string_view layer) {
-    std::string& text = file.out.startLine();
-    appendCode(text, 0);
-    text += "LINE";
-    text += LineWriter::kLineEnd;
-    appendCode(text, 8);
-    text += layer;
-    const std::pair<int, double> coordinates[] = {{10, x1}, {20, y1}, {30, z1}, {11, x2}, {21, y2}, {31, z2}};
-    for (const auto& [code, value] : coordinates) {
-        text += LineWriter::kLineEnd;
-        appendCode(text, code);
-        appendDxfNumber(text, value);
+    static constexpr char kStartCodes[3][kDxfCodeSize + 1] = {"\r\n 10 \r\n", "\r\n 20 \r\n", "\r\n 30 \r\n"};
+    static constexpr char kEndCodes[3][kDxfCodeSize + 1] = {"\r\n 11 \r\n", "\r\n 21 \r\n", "\r\n 31 \r\n"};
+    const double start[] = {x1, y1, z1};
+    const double end[] = {x2, y2, z2};
+    DxfEndText& last = file.lastEnd;
+    const bool fromLastEnd = last.valid && last.point.x == x1 && last.point.y == y1 && last.point.z == z1;
+    const char* const lastLine = last.lines[last.current].data();
+    char* const coordinates = last.lines[1 - last.current].data();
+    char* out = coordinates;
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::memcpy(out, kStartCodes[k], kDxfCodeSize);
+        out += kDxfCodeSize;
+        if (fromLastEnd) {
+            std::memcpy(out, lastLine + last.offsets[k], kDxfNumberRoom);
+            out += last.sizes[k];
+        } else {
+            out = writeDxfNumber(out, start[k]);
+        }
     }
+    last.valid = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::memcpy(out, kEndCodes[k], kDxfCodeSize);
+        out += kDxfCodeSize;
+        char* const number = out;
+        out = writeDxfNumber(out, end[k]);
+        last.offsets[k] = static_cast<std::size_t>(number - coordinates);
+        last.sizes[k] = static_cast<std::size_t>(out - number);
+    }
+    last.current = 1 - last.current;
+    last.point = {x2, y2, z2};
+    last.valid = true;
+
+    std::string& text = file.out.startLine();
+    text += " 0 \r\nLINE\r\n 8 \r\n";
+    text += layer;
+    text.append(coordinates, out);
     file.out.endLine();
 }
 
