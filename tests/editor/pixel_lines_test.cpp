@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -103,6 +104,36 @@ TEST(PixelLines, PaintedInSomeTilesALineLightsOnlyItsPixelsThere) {
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(lit(line, size, &inTiles), expected);
     }
+}
+
+// A line both of whose ends lie in one pixel lights that pixel alone; the
+// pixel is told for no longer line, and for no line with ends that are not
+// numbers or lie beyond whole numbers.
+TEST(PixelLines, OnlyPixelIsThePixelALineWithinItLights) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> place(2, 28);  // on the image
+    std::uniform_real_distribution<double> near(-1.2, 1.2);
+    int told = 0;
+    for (int k = 0; k < 2000; ++k) {
+        const QPointF from(place(random), place(random));
+        const QLineF line(from, from + QPointF(near(random), near(random)));
+        const std::optional<QPoint> pixel = PixelLines::onlyPixel(line);
+        const Pixels pixels = lit(line);
+        if (pixel) {
+            ++told;
+            EXPECT_EQ(pixels, (Pixels{{pixel->x(), pixel->y()}})) << k;
+        } else {
+            const auto pixelOf = [](QPointF p) { return std::pair{std::floor(p.x() + 0.5), std::floor(p.y() + 0.5)}; };
+            EXPECT_NE(pixelOf(line.p1()), pixelOf(line.p2())) << k << ": a line within one pixel not told";
+        }
+    }
+    EXPECT_GT(told, 100);
+    EXPECT_EQ(PixelLines::onlyPixel(QLineF(2.5, 3.49, 2.9, 3.2)), QPoint(3, 3));
+    EXPECT_EQ(PixelLines::onlyPixel(QLineF(-0.5, -1.7, -0.2, -2.4)), QPoint(0, -2));
+    EXPECT_FALSE(PixelLines::onlyPixel(QLineF(2.4, 3, 2.5, 3)));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(PixelLines::onlyPixel(QLineF(nan, 3, nan, 3)));
+    EXPECT_FALSE(PixelLines::onlyPixel(QLineF(1e300, 3, 1e300, 3)));
 }
 
 // Ends far off the image cost no more than the image's width; ends that are

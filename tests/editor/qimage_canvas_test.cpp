@@ -246,6 +246,57 @@ TEST(QImageCanvas, APartDrawnAgainUnchangedRepaintsNothing) {
     EXPECT_TRUE(canvas.changedArea.isEmpty()) << canvas.changedArea.boundingRect().x() << "," << canvas.changedArea.boundingRect().y();
 }
 
+// A part drawn small: a polyline of many segments, most of them within one
+// pixel, in two colours, moved by fractions of a pixel flush after flush
+// over a part that crosses it. The image is always the one painted from
+// scratch with every segment, though a segment within the pixel that the
+// part's segment before it lit alone, in the same colour, is not kept.
+TEST(QImageCanvas, SegmentsWithinThePixelTheSegmentBeforeLitChangeNothing) {
+    const QSize size(60, 40);
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> tiny(-0.2, 0.2);
+    std::uniform_real_distribution<double> by(-1.5, 1.5);
+    std::vector<Part> parts(2);
+    parts[0].lines = {{QLineF(0, 20, 59, 21), kLightBlue}, {QLineF(30, 0, 31, 39), kLightBlue}};
+    QPointF at(30, 20);
+    for (int k = 0; k < 200; ++k) {
+        const QPointF next = at + (k % 25 == 24 ? QPointF(2.3, 1.1) : QPointF(tiny(random), tiny(random)));
+        parts[1].lines.push_back({QLineF(at, next), k % 50 < 30 ? kBlack : kLightYellow});
+        at = next;
+    }
+    QImageCanvas canvas(size.width(), size.height());
+    for (int step = 0; step < 60; ++step) {
+        const QPointF move(by(random), by(random));
+        for (auto& line : parts[1].lines) line.first.translate(move);
+        for (const Part& part : parts) drawPart(canvas, part);
+        canvas.flush();
+        ASSERT_EQ(canvas.image(), fromScratch(parts, size, nullptr)) << "step " << step;
+    }
+}
+
+// A part's segments within the pixel that the part's segment before them
+// lit alone, in the same colour, are not kept; a segment in another colour,
+// or in another pixel, is.
+TEST(DrawingScene, KeepsNoSegmentWithinThePixelTheOneBeforeLitAlone) {
+    DrawingScene scene(QSize(40, 30));
+    const int part = 0;
+    scene.beginPart(&part);
+    scene.draw(QLineF(2, 2, 12, 2), kBlack);              // kept: longer
+    scene.draw(QLineF(12, 2, 12.2, 2.1), kBlack);         // kept: the one before lit more
+    scene.draw(QLineF(12.2, 2.1, 12.1, 2.3), kBlack);     // not kept
+    scene.draw(QLineF(12.1, 2.3, 11.8, 2.2), kBlack);     // not kept
+    scene.draw(QLineF(11.8, 2.2, 11.9, 2.0), kLightBlue);  // kept: another colour
+    scene.draw(QLineF(11.9, 2.0, 12.3, 1.8), kBlack);     // kept: another colour before
+    scene.draw(QLineF(12.3, 1.8, 12.7, 1.7), kBlack);     // kept: into the next pixel
+    scene.draw(QLineF(12.7, 1.7, 13.2, 1.9), kBlack);     // kept: the one before lit two
+    scene.draw(QLineF(13.2, 1.9, 13.4, 2.2), kBlack);     // not kept
+    scene.draw(QLineF(20.1, 5, 20.2, 5.1), kBlack);       // kept: another pixel
+    scene.endPart(nullptr);
+    int kept = 0;
+    scene.forEachLine([&](const DrawingScene::Line&) { ++kept; });
+    EXPECT_EQ(kept, 7);
+}
+
 // The tiles near a segment hold every pixel `PixelLines` lights along it,
 // for segments of every slope, on and off the image.
 TEST(TileGrid, TheTilesNearASegmentHoldWhatAPenDraws) {

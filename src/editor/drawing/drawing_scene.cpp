@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "editor/drawing/pixel_lines.h"
+
 namespace ferlo {
 
 namespace {
@@ -14,6 +16,16 @@ bool sameLine(const QLineF& a, const QLineF& b) {
 // The same two ends, in either order: what a white line erases.
 bool sameEnds(const QLineF& a, const QLineF& b) {
     return sameLine(a, b) || (a.x1() == b.x2() && a.y1() == b.y2() && a.x2() == b.x1() && a.y2() == b.y1());
+}
+
+// Whether `line` lights only the pixel that `before`, the line drawn just
+// before it, lights alone, in the same colour: many of the short lines of a
+// part drawn small fall within one pixel, and drawing them after the first
+// changes no pixel.
+bool addsNothing(const QLineF& before, PaletteColor beforeColor, const QLineF& line, PaletteColor color) {
+    if (beforeColor != color) return false;
+    const std::optional<QPoint> pixel = PixelLines::onlyPixel(line);
+    return pixel && PixelLines::onlyPixel(before) == pixel;
 }
 
 std::uint64_t orderOf(std::uint64_t place, std::uint32_t index) { return place << 32 | index; }
@@ -95,6 +107,10 @@ void DrawingScene::drawInPart(Slot& slot, const QLineF& line, PaletteColor color
         slot.drawing = true;
         slot.cursor = 0;
         if (slot.place == 0) givePlace(slot);
+    }
+    if (slot.cursor > 0) {
+        const Stored& before = lines_[slot.lines[slot.cursor - 1]];
+        if (addsNothing(before.line, before.color, line, color)) return;
     }
     if (slot.cursor < slot.lines.size()) {
         change(slot.lines[slot.cursor], line, color);

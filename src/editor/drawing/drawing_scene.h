@@ -25,7 +25,8 @@ namespace ferlo {
 // emptied. A line drawn again where it was, in the same colour, changes
 // nothing, so a part drawn again as it stands costs no painting. Its white
 // lines are not kept: they erase its previous drawing, which the new one
-// replaces anyway.
+// replaces anyway. Nor is a line that lights only the one pixel the part's
+// line before it lit alone, in the same colour.
 //
 // Lines drawn outside a part's drawing are loose lines: each is drawn over
 // what was drawn before, and a white loose line erases the loose lines

@@ -29,6 +29,16 @@ PixelLines::PixelLines(QImage& image, const TileGrid& grid, const std::vector<st
     inTiles_ = inTiles.data();
 }
 
+std::optional<QPoint> PixelLines::onlyPixel(const QLineF& line) {
+    const double x = std::floor(line.x1() + 0.5);
+    const double y = std::floor(line.y1() + 0.5);
+    // Beyond a whole number's range a pixel is off any image anyway.
+    constexpr double kFar = 1e9;
+    if (!(std::abs(x) < kFar && std::abs(y) < kFar)) return std::nullopt;
+    if (std::floor(line.x2() + 0.5) != x || std::floor(line.y2() + 0.5) != y) return std::nullopt;
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
 void PixelLines::draw(const QLineF& line, PaletteColor color) {
     const bool acrossX = std::abs(line.x2() - line.x1()) >= std::abs(line.y2() - line.y1());
     double major1 = acrossX ? line.x1() : line.y1();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QImage>
 #include <QLineF>
+#include <QPoint>
 
 #include "base/palette.h"
 #include "editor/drawing/tile_grid.h"
@@ -28,6 +30,10 @@ public:
     PixelLines(QImage& image, const TileGrid& grid, const std::vector<std::uint8_t>& inTiles);
 
     void draw(const QLineF& line, PaletteColor color);
+
+    // The pixel a line lights when both its ends lie within that one pixel;
+    // nothing for a longer line or ends that are not numbers.
+    static std::optional<QPoint> onlyPixel(const QLineF& line);
 
 private:
     QRgb* pixels_;
