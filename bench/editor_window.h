@@ -23,6 +23,7 @@
 #include "editor/window/start_up.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
+#include "view3d/scene_view.h"
 
 namespace ferlo::bench {
 
@@ -122,6 +123,20 @@ public:
                           Qt::NoModifier);
         QCoreApplication::sendEvent(target.windowHandle(), &event);
     }
+    // Runs the event loop until the 3D view holds the current scene and has
+    // drawn the frames asked of it: a mouse-up asks for its rebuild a frame
+    // interval later, which would otherwise land in the next measure's time.
+    void settleSceneView() {
+        const auto* scene = main_->findChild<SceneView*>();
+        QElapsedTimer waited;
+        waited.start();
+        while (scene != nullptr && !scene->listValid() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        waited.restart();
+        while (waited.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+
     void move(QPointF at, Qt::MouseButtons buttons = Qt::NoButton) {
         mouse(QEvent::MouseMove, at, Qt::NoButton, buttons);
     }

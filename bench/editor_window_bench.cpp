@@ -46,7 +46,10 @@
 //                      per Open | reading the project into an aircraft
 //
 // The 3D view is the program's own; with Render up (as it starts) only the
-// mouse-up and Open rebuild it, and neither is inside a drag step or a hover.
+// mouse-up and Open rebuild it, and neither is inside a drag step or a hover:
+// each drag, hover and baseline waits for the 3D view's pending frames
+// before its timed steps. Run with --benchmark_enable_random_interleaving
+// and repetitions so that a case and its baseline share the machine's drift.
 
 namespace {
 
@@ -246,6 +249,7 @@ void dragSteps(benchmark::State& state, const Part& part, bool flushTimed) {
     e.press(handle);
     flushWindows();
     if (!part.grabbed(plane)) state.SkipWithError("the press grabbed nothing");
+    e.settleSceneView();
     int k = 0;
     for (auto _ : state) {
         timedStep(state, flushTimed, [&] { e.move(handle + part.step * (1 + k++ % 2), Qt::LeftButton); });
@@ -262,6 +266,7 @@ void plainBaseline(benchmark::State& state, const Case& c, LinesOf lines) {
     show(e, c.view, c.tab);
     const Lines shown = lines(e);
     bench::PlainWindow& plain = plainWindow(e.area().size());
+    e.settleSceneView();
     for (auto _ : state) {
         plain.showLines(shown);
         flushWindows();
@@ -349,6 +354,7 @@ void hovers(benchmark::State& state, const Hover& hover, bool flushTimed) {
     if (hover.highlight(plane) == offHighlight) state.SkipWithError("the move onto the part changed no highlight");
     e.move(places[1]);
     flushWindows();
+    e.settleSceneView();
     int k = 0;
     for (auto _ : state) timedStep(state, flushTimed, [&] { e.move(places[k++ % 2]); });
     e.move(places[1]);
