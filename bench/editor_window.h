@@ -35,6 +35,17 @@ inline void flushWindows() {
     QCoreApplication::processEvents();
 }
 
+// Runs the event loop until `scene` holds the current scene (its frame
+// drawn), for at most ten seconds; whether it does.
+inline bool waitForSceneList(const SceneView& scene) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!scene.listValid() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return scene.listValid();
+}
+
 // Lines as a canvas recorded them, without the white ones (erasures).
 inline std::vector<RecordingCanvas::Segment> shownLines(const RecordingCanvas& canvas) {
     std::vector<RecordingCanvas::Segment> lines;
@@ -127,13 +138,9 @@ public:
     // drawn the frames asked of it: a mouse-up asks for its rebuild a frame
     // interval later, which would otherwise land in the next measure's time.
     void settleSceneView() {
-        const auto* scene = main_->findChild<SceneView*>();
+        if (const auto* scene = main_->findChild<SceneView*>()) waitForSceneList(*scene);
         QElapsedTimer waited;
         waited.start();
-        while (scene != nullptr && !scene->listValid() && waited.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
-        waited.restart();
         while (waited.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
 

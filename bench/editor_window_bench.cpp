@@ -447,12 +447,7 @@ void BM_OpenLarge(benchmark::State& state) {
     const int before = scene->rebuilds();
     for (auto _ : state) {
         openLarge(e);
-        QElapsedTimer waited;
-        waited.start();
-        while (!scene->listValid() && waited.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
-        if (!scene->listValid()) state.SkipWithError("the 3D view drew no frame");
+        if (!bench::waitForSceneList(*scene)) state.SkipWithError("the 3D view drew no frame");
     }
     // Late requests would show as a second rebuild here.
     QElapsedTimer settle;
