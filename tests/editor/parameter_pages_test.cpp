@@ -159,9 +159,12 @@ std::vector<QWidget*> paintedBy(Change change) {
     return counter.painted;
 }
 
-// Waits until the window is on the screen and nothing is left to paint.
+// Waits until the window is on the screen and nothing is painted for a tenth
+// of a second: on a loaded machine the X server's exposures of a window just
+// shown can arrive well after the first one.
 bool settled(QWidget& window) {
-    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([] { return paintedBy([] {}).empty(); }, 2000);
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([] { return paintedBy([] { QTest::qWait(100); }).empty(); }, 5000);
 }
 
 // The boxes and the controls that follow the current part fill their own
