@@ -182,15 +182,27 @@ TEST(ParameterPages, ControlsRepaintAloneWhenTheirValueChanges) {
     ASSERT_TRUE(filledOnceShown(box));
     ASSERT_TRUE(settled(main));
     EXPECT_EQ(paintedBy([&] { box->setText(box->text() + "1"); }), std::vector<QWidget*>{box});
-    // Another section: its values, the section box and the views change,
-    // none of the containers.
+    // Another section, of other curvatures and bias: its values, the
+    // sliders, the section box and the views change, none of the containers.
     main.setTab(ParameterTab::Fuselage);
     QApplication::processEvents();
-    ASSERT_TRUE(filledOnceShown(c.FuselageScroll) && filledOnceShown(c.FuselageSectionLabel));
+    const std::vector<QWidget*> followers = {c.FuselageScroll, c.FuselageSectionLabel, c.CurvatureSlider,
+                                             c.Curvature2Slider, c.BiasSlider};
+    for (QWidget* w : followers) ASSERT_TRUE(filledOnceShown(w)) << describe(w);
+    MeshSections& fuselage = main.plane().fuselages.current();
+    const int other = c.FuselageScroll->value() == 1 ? 2 : 1;
+    const double curvatures[] = {fuselage.curvatureGet(), fuselage.curvature2Get(), fuselage.bias_curveGet()};
+    const std::int16_t shown = fuselage.sel_sec;
+    fuselage.sel_sec = static_cast<std::int16_t>(other);
+    fuselage.curvatureSet(curvatures[0] + 0.5);
+    fuselage.curvature2Set(curvatures[1] + 0.5);
+    fuselage.bias_curveSet(curvatures[2] > 0.5 ? 0.3 : 0.7);
+    fuselage.sel_sec = shown;
     ASSERT_TRUE(settled(main));
-    const std::vector<QWidget*> painted =
-        paintedBy([&] { c.FuselageScroll->setValue(c.FuselageScroll->value() == 1 ? 2 : 1); });
-    EXPECT_NE(std::find(painted.begin(), painted.end(), c.FuselageSectionLabel), painted.end());
+    const std::vector<QWidget*> painted = paintedBy([&] { c.FuselageScroll->setValue(other); });
+    for (QWidget* w : followers) {
+        EXPECT_NE(std::find(painted.begin(), painted.end(), w), painted.end()) << describe(w) << " is not painted";
+    }
     for (QWidget* w : painted) {
         EXPECT_FALSE(w == &main || w == c.Parameters || w == c.pages[0] || w == c.Parameters->currentWidget()->parentWidget() ||
                      qobject_cast<QGroupBox*>(w) != nullptr)

@@ -140,6 +140,9 @@ void buildFuselagePage(QWidget* page, MainControls& c) {
     c.CurvatureSlider = verticalSlider(page, "CurvatureSlider", 1, 350, 100, 10);
     c.Curvature2Slider = verticalSlider(page, "Curvature2Slider", 1, 350, 100, 10);
     c.BiasSlider = verticalSlider(page, "BiasSlider", 1, 99, 50, 5);
+    // The sliders follow the current section too, and the bias slider's
+    // height the section's in the box.
+    for (QSlider* slider : {c.CurvatureSlider, c.Curvature2Slider, c.BiasSlider}) fillsItsOwnBackground(slider);
     c.LinkedCurvaturesCheck = named(new QCheckBox(page), "LinkedCurvaturesCheck");
     c.SmoothTopCommand = pictureButton(page, "SmoothTopCommand", QStyle::SP_ArrowUp);
     c.SmoothDownCommand = pictureButton(page, "SmoothDownCommand", QStyle::SP_ArrowDown);
