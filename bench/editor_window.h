@@ -46,6 +46,21 @@ inline bool waitForSceneList(const SceneView& scene) {
     return scene.listValid();
 }
 
+// Raises `window` above the other windows of the run and makes it the
+// active one (hovers reach the drawing area of the active window only), for
+// at most ten seconds. The editors and the plain window overlap: a window
+// measured while another covers part of it would paint and flush less.
+inline void bringToFront(QWidget& window) {
+    window.raise();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 10000) {
+        window.activateWindow();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    flushWindows();
+}
+
 // Lines as a canvas recorded them, without the white ones (erasures).
 inline std::vector<RecordingCanvas::Segment> shownLines(const RecordingCanvas& canvas) {
     std::vector<RecordingCanvas::Segment> lines;
@@ -109,15 +124,9 @@ public:
         while (main_->controls().Timer1->isActive() && waited.elapsed() < 10000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }
-        // Hovers reach the drawing area of the active window only: asked
-        // again while it is not (the first request may come before the
-        // window is mapped).
-        waited.restart();
-        while (!main_->isActiveWindow() && waited.elapsed() < 10000) {
-            main_->activateWindow();
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
-        flushWindows();
+        // Activation is asked again while the window is not active: the
+        // first request may come before the window is mapped.
+        bringToFront(*main_);
     }
 
     MainWindow& main() { return *main_; }

@@ -92,6 +92,7 @@ EditorUnderBench& editor(bool large) {
 
 void show(EditorUnderBench& e, ViewKind kind, ParameterTab tab) {
     MainWindow& main = e.main();
+    bench::bringToFront(main);
     main.setTab(tab);
     switch (kind) {
     case ViewKind::VTop: main.initVTopView(); break;
@@ -266,6 +267,7 @@ void plainBaseline(benchmark::State& state, const Case& c, LinesOf lines) {
     show(e, c.view, c.tab);
     const Lines shown = lines(e);
     bench::PlainWindow& plain = plainWindow(e.area().size());
+    bench::bringToFront(plain);
     e.settleSceneView();
     for (auto _ : state) {
         plain.showLines(shown);
