@@ -39,6 +39,26 @@ std::optional<QPoint> PixelLines::onlyPixel(const QLineF& line) {
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
+template <bool kAcrossX, bool kInTiles>
+void PixelLines::light(const Steps& s) const {
+    const QRgb pixel = pixel_;
+    for (int step = s.first; step <= s.last; ++step) {
+        // The nearest pixel across, halves rounded up: the place is held
+        // within [-1, minorSize + 1], so truncating it is flooring it where
+        // it is not negative.
+        const double place = std::clamp(s.minor1 + (step - s.major1) * s.slope, s.lowest, s.highest) + 0.5;
+        if (place < 0) continue;
+        const int across = static_cast<int>(place);
+        if (across >= s.minorSize) continue;
+        const int x = kAcrossX ? step : across;
+        const int y = kAcrossX ? across : step;
+        if constexpr (kInTiles) {
+            if (!inTiles_[grid_.tileAt(x, y)]) continue;
+        }
+        pixels_[y * stride_ + x] = pixel;
+    }
+}
+
 void PixelLines::draw(const QLineF& line, PaletteColor color) {
     const bool acrossX = std::abs(line.x2() - line.x1()) >= std::abs(line.y2() - line.y1());
     double major1 = acrossX ? line.x1() : line.y1();
@@ -57,20 +77,20 @@ void PixelLines::draw(const QLineF& line, PaletteColor color) {
     const double first = std::max(std::floor(major1 + 0.5), 0.0);
     const double last = std::min(std::floor(major2 + 0.5), majorSize - 1.0);
     if (first > last) return;
-    const double lowest = std::min(minor1, minor2);
-    const double highest = std::max(minor1, minor2);
+    // Held within the line's ends, and within a pixel beyond the image:
+    // a place beyond lights nothing either way.
+    const double lowest = std::max(std::min(minor1, minor2), -1.0);
+    const double highest = std::min(std::max(minor1, minor2), minorSize + 1.0);
+    if (lowest > highest) return;  // wholly beside the image
     if (color != color_) {
         color_ = color;
         pixel_ = pixelOf(color);
     }
-    const QRgb pixel = pixel_;
-    for (int step = static_cast<int>(first), end = static_cast<int>(last); step <= end; ++step) {
-        const double across = std::floor(std::clamp(minor1 + (step - major1) * slope, lowest, highest) + 0.5);
-        if (across < 0 || across >= minorSize) continue;
-        const int x = acrossX ? step : static_cast<int>(across);
-        const int y = acrossX ? static_cast<int>(across) : step;
-        if (inTiles_ != nullptr && !inTiles_[grid_.tileAt(x, y)]) continue;
-        pixels_[y * stride_ + x] = pixel;
+    const Steps steps{static_cast<int>(first), static_cast<int>(last), major1, minor1, slope, lowest, highest, minorSize};
+    if (inTiles_ == nullptr) {
+        acrossX ? light<true, false>(steps) : light<false, false>(steps);
+    } else {
+        acrossX ? light<true, true>(steps) : light<false, true>(steps);
     }
 }
 

@@ -36,6 +36,18 @@ public:
     static std::optional<QPoint> onlyPixel(const QLineF& line);
 
 private:
+    // A line's steps along its longer axis and its place across at each.
+    struct Steps {
+        int first, last;
+        double major1, minor1, slope;
+        double lowest, highest;  // the place across is held within these
+        int minorSize;
+    };
+    // Lights the pixel of each step: one loop for each axis and for painting
+    // everywhere or in some tiles, as most of a redraw's time is spent here.
+    template <bool kAcrossX, bool kInTiles>
+    void light(const Steps& steps) const;
+
     QRgb* pixels_;
     qsizetype stride_;  // pixels per row
     int width_;
