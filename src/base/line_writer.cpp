@@ -1,5 +1,6 @@
 #include "base/line_writer.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "base/file_errors.h"
@@ -21,6 +22,11 @@ void LineWriter::writeLine(std::string_view text) {
     std::memcpy(line, text.data(), text.size());
     std::memcpy(line + text.size(), kLineEnd.data(), kLineEnd.size());
     put({line, text.size() + kLineEnd.size()});
+}
+
+void LineWriter::writeEndedLine(std::string_view lineAndEnd) {
+    assert(lineAndEnd.ends_with(kLineEnd));
+    put(lineAndEnd);
 }
 
 std::string& LineWriter::startLine() {

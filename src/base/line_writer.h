@@ -20,6 +20,9 @@ public:
     LineWriter(std::ostream& out, std::string name);
 
     void writeLine(std::string_view text);
+    // A line built with its end (kLineEnd) already after its text, written as
+    // it stands: writers of many short lines build each so, saving a copy.
+    void writeEndedLine(std::string_view lineAndEnd);
 
     // A line built in place: startLine gives the writer's own buffer emptied,
     // endLine writes what it then holds as one line. The buffer is kept from

@@ -12,9 +12,22 @@ namespace ferlo {
 
 void ValueWriter::keyword(std::string_view name) { out_.writeLine(name); }
 
+namespace {
+
+// A line of at most 32 characters written by `write` at the start of a stack
+// buffer, ended there and written in one piece: most of a file's lines are one number.
+template <typename Write>
+void writeShortLine(LineWriter& out, Write write) {
+    char line[32 + LineWriter::kLineEnd.size()];
+    char* end = write(line);
+    for (const char c : LineWriter::kLineEnd) *end++ = c;
+    out.writeEndedLine({line, static_cast<std::size_t>(end - line)});
+}
+
+}  // namespace
+
 void ValueWriter::integer(std::int64_t value) {
-    char digits[24];
-    out_.writeLine({digits, std::to_chars(digits, digits + sizeof digits, value).ptr});
+    writeShortLine(out_, [value](char* at) { return std::to_chars(at, at + 32, value).ptr; });
 }
 
 void ValueWriter::number(double value) {
@@ -23,7 +36,7 @@ void ValueWriter::number(double value) {
         const std::string text = std::isfinite(value) ? formatNumber(value) : std::isnan(value) ? "NaN" : "infinity";
         throw WriteError(out_.name() + ": the number " + text + " is beyond what a file can hold");
     }
-    out_.writeLine(NumberText(value).view());
+    writeShortLine(out_, [value](char* at) { return writeNumber(at, value); });
 }
 
 void ValueWriter::boolean(bool value) { out_.writeLine(value ? "#TRUE#" : "#FALSE#"); }

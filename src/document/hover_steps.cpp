@@ -27,7 +27,11 @@ void HoverMemory::startRow(const std::vector<std::int32_t>& composition) {
 }
 
 HoverMemory::Entry& HoverMemory::next() {
-    if (next_ >= entries_.size()) entries_.resize(next_ + 1, Entry{fresh_});
+    if (next_ >= entries_.size()) {
+        Entry fresh;
+        fresh.known = fresh_;
+        entries_.resize(next_ + 1, fresh);
+    }
     return entries_[next_++];
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -19,36 +20,42 @@ struct Face {
     int a, b, c;
 };
 
-// A face's point number: a blank (or "-"), the digits, a blank.
-void appendVrmlIndex(std::string& line, int value) {
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, std::abs(value));
-    line += value < 0 ? '-' : ' ';
-    line.append(digits, written.ptr);
-    line += ' ';
+// A face's point number at `out`: a blank (or "-"), the digits, a blank.
+char* writeVrmlIndex(char* out, int value) {
+    *out++ = value < 0 ? '-' : ' ';
+    out = std::to_chars(out, out + 12, std::abs(value)).ptr;
+    *out++ = ' ';
+    return out;
 }
 
-// A line of three values, each put by `append`, with `separator` between
-// them and `end` after them: a world holds millions of point and face lines,
-// so each is built in the writer's own line buffer.
-template <typename Value, typename Append>
-void writeLineOfThree(LineWriter& out, const std::array<Value, 3>& values, Append append,
-                      std::string_view separator, std::string_view end) {
-    std::string& line = out.startLine();
+char* copyText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// A line of three values, each written by `write`, with `separator` between
+// them and `end` after them (at most 8 characters each). A world holds
+// millions of point and face lines: each is built on the stack with its end.
+template <typename Value, typename Write>
+void writeLineOfThree(LineWriter& out, const std::array<Value, 3>& values, Write write, std::string_view separator,
+                      std::string_view end) {
+    char line[3 * kVrmlRealRoom + 3 * 8 + LineWriter::kLineEnd.size()];
+    char* at = line;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        if (k > 0) line += separator;
-        append(line, values[k]);
+        if (k > 0) at = copyText(at, separator);
+        at = write(at, values[k]);
     }
-    line += end;
-    out.endLine();
+    at = copyText(at, end);
+    at = copyText(at, LineWriter::kLineEnd);
+    out.writeEndedLine({line, static_cast<std::size_t>(at - line)});
 }
 
 void writePoint(LineWriter& out, const Point3D& p, bool last) {
-    writeLineOfThree<double>(out, {p.x, p.y, p.z}, appendVrmlReal, " ", last ? "" : ",");
+    writeLineOfThree<double>(out, {p.x, p.y, p.z}, writeVrmlReal, " ", last ? "" : ",");
 }
 
 void writeFace(LineWriter& out, const Face& face, bool lastOfList) {
-    writeLineOfThree<int>(out, {face.a, face.b, face.c}, appendVrmlIndex, ", ", lastOfList ? ", -1" : ", -1,");
+    writeLineOfThree<int>(out, {face.a, face.b, face.c}, writeVrmlIndex, ", ", lastOfList ? ", -1" : ", -1,");
 }
 
 // A face and whether its line ends the list form (", -1" without comma).
@@ -171,29 +178,28 @@ std::vector<FaceLine> fuselageFaces(int ns, int nc, bool transparent) {
 
 }  // namespace
 
-void appendVrmlReal(std::string& text, double value) {
+char* writeVrmlReal(char* out, double value) {
     if (!std::isfinite(value)) throw std::invalid_argument("a number that is not finite cannot be written");
+    *out++ = value < 0 ? '-' : ' ';
     if (value == 0.0) {
-        text += " 0";
-        return;
+        *out++ = '0';
+        return out;
     }
-    char buffer[32];
     const double magnitude = std::abs(value);
-    std::string_view digits(buffer, static_cast<std::size_t>(writeFifteenDigits(buffer, magnitude) - buffer));
-    if (digits.starts_with("0.")) digits.remove_prefix(1);
-    text += value < 0 ? '-' : ' ';
-    const std::size_t start = text.size();
-    text += digits;
-    // Only magnitudes far from 1 take the exponent form: most values need no search.
-    if (magnitude < 1e-4 || magnitude >= 1e14) {
-        if (const auto e = text.find('e', start); e != std::string::npos) text[e] = 'E';
+    char* const digits = out;
+    char* end = writeFifteenDigits(digits, magnitude);
+    if (end - digits > 1 && digits[0] == '0' && digits[1] == '.') {
+        std::memmove(digits, digits + 1, static_cast<std::size_t>(end - digits - 1));
+        --end;
     }
+    // Only magnitudes far from 1 take the exponent form: most values need no search.
+    if (magnitude < 1e-4 || magnitude >= 1e14) std::replace(digits, end, 'e', 'E');
+    return end;
 }
 
 std::string vrmlReal(double value) {
-    std::string text;
-    appendVrmlReal(text, value);
-    return text;
+    char text[kVrmlRealRoom];
+    return std::string(text, writeVrmlReal(text, value));
 }
 
 void writeVrmlHeader(LineWriter& out) {
@@ -259,11 +265,12 @@ void writeVrmlFuselageMesh(LineWriter& out, const MeshSections& fuselage, bool m
             for (int i = 1; i <= ns; ++i)
                 for (int j = 1; j <= nc; ++j) {
                     const Point2D uv = fuselage.texcoordGet(j, i);
-                    std::string& line = out.startLine();
-                    appendVrmlReal(line, uv.x);
-                    line += ' ';
-                    appendVrmlReal(line, -uv.y);
-                    out.endLine();
+                    char line[2 * kVrmlRealRoom + 1 + LineWriter::kLineEnd.size()];
+                    char* at = writeVrmlReal(line, uv.x);
+                    *at++ = ' ';
+                    at = writeVrmlReal(at, -uv.y);
+                    at = copyText(at, LineWriter::kLineEnd);
+                    out.writeEndedLine({line, static_cast<std::size_t>(at - line)});
                 }
         };
         writeTextureBlock(out, writePoints, faces);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,10 @@ namespace ferlo {
 // most 15 significant digits, a blank before a value >= 0 and "-" before a
 // negative one, no zero before the point (" .5"), exponents as "E-20".
 std::string vrmlReal(double value);
-// The same text appended to `text`.
-void appendVrmlReal(std::string& text, double value);
+// The same text written at `out` (room for kVrmlRealRoom characters);
+// returns its end.
+inline constexpr std::size_t kVrmlRealRoom = 34;
+char* writeVrmlReal(char* out, double value);
 
 void writeVrmlHeader(LineWriter& out);
 void writeVrmlGroup(LineWriter& out, const std::string& name);
