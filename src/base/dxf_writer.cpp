@@ -1,6 +1,7 @@
 #include "base/dxf_writer.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "base/number_text.h"
@@ -45,23 +46,32 @@ void dxfFooter(DxfFile& file) {
     writeGroup(file, " 0 ", "EOF");
 }
 
-// The entity's sixteen lines go out in one piece. An export writes millions
-// of numbers, and in a polyline each line starts where the last one ended:
-// the start's numbers are then taken from the last end's text. Every copy
-// has a fixed size (a group code's line, a number's room), which compiles to
-// a few moves; a number's text is followed by whatever the next write puts
-// over the rest, or by the buffer's unused end.
+// The entity's sixteen lines go out in one piece, built in place with their
+// end. An export writes millions of numbers, and in a polyline each line
+// starts where the last one ended: the start's numbers are then taken from
+// the last end's text. Every copy of a code or number has a fixed size (a
+// group code's line, a number's room), which compiles to a few moves; a
+// number's text is followed by whatever the next write puts over the rest,
+// or by the buffer's unused end.
 void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y2, double z2,
              std::string_view layer) {
+    static constexpr std::string_view kEntityStart = " 0 \r\nLINE\r\n 8 \r\n";
+    static_assert(kEntityStart.size() + 32 <= kDxfPrefixRoom);
     static constexpr char kStartCodes[3][kDxfCodeSize + 1] = {"\r\n 10 \r\n", "\r\n 20 \r\n", "\r\n 30 \r\n"};
     static constexpr char kEndCodes[3][kDxfCodeSize + 1] = {"\r\n 11 \r\n", "\r\n 21 \r\n", "\r\n 31 \r\n"};
+    if (layer.size() > kDxfPrefixRoom - kEntityStart.size()) {
+        throw std::invalid_argument("a DXF layer name has at most 32 characters");
+    }
     const double start[] = {x1, y1, z1};
     const double end[] = {x2, y2, z2};
     DxfEndText& last = file.lastEnd;
     const bool fromLastEnd = last.valid && last.point.x == x1 && last.point.y == y1 && last.point.z == z1;
     const char* const lastLine = last.lines[last.current].data();
-    char* const coordinates = last.lines[1 - last.current].data();
-    char* out = coordinates;
+    char* const line = last.lines[1 - last.current].data();
+    char* const first = line + kDxfPrefixRoom - layer.size() - kEntityStart.size();
+    std::memcpy(first, kEntityStart.data(), kEntityStart.size());
+    std::memcpy(first + kEntityStart.size(), layer.data(), layer.size());
+    char* out = line + kDxfPrefixRoom;
     for (std::size_t k = 0; k < 3; ++k) {
         std::memcpy(out, kStartCodes[k], kDxfCodeSize);
         out += kDxfCodeSize;
@@ -78,18 +88,16 @@ void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y
         out += kDxfCodeSize;
         char* const number = out;
         out = writeDxfNumber(out, end[k]);
-        last.offsets[k] = static_cast<std::size_t>(number - coordinates);
+        last.offsets[k] = static_cast<std::size_t>(number - line);
         last.sizes[k] = static_cast<std::size_t>(out - number);
     }
     last.current = 1 - last.current;
     last.point = {x2, y2, z2};
     last.valid = true;
 
-    std::string& text = file.out.startLine();
-    text += " 0 \r\nLINE\r\n 8 \r\n";
-    text += layer;
-    text.append(coordinates, out);
-    file.out.endLine();
+    std::memcpy(out, LineWriter::kLineEnd.data(), LineWriter::kLineEnd.size());
+    out += LineWriter::kLineEnd.size();
+    file.out.writeEndedLine({first, static_cast<std::size_t>(out - first)});
 }
 
 void dxfLineTo(DxfFile& file, double x, double y, double z, bool draw, std::string_view layer) {

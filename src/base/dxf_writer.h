@@ -9,16 +9,19 @@
 
 namespace ferlo {
 
-// The coordinates' text of the last LINE (its group codes and numbers) and
-// where its end point's three numbers lie in it: the next line of a polyline
-// starts there and takes them as they are. A line is written into the other
-// buffer of the two, so a number is read back long after it was written.
+// The text of the last LINE and where its end point's three numbers lie in
+// it: the next line of a polyline starts there and takes them as they are. A
+// line is written into the other buffer of the two, so a number is read back
+// long after it was written. A buffer holds the entity's start and layer
+// name, which end at kDxfPrefixRoom, then its group codes and numbers and the
+// last line end.
 inline constexpr std::size_t kDxfNumberRoom = 34;  // a blank, at most 32 characters, a blank
 inline constexpr std::size_t kDxfCodeSize = 8;     // a group code's line between line breaks
+inline constexpr std::size_t kDxfPrefixRoom = 48;  // " 0 ", "LINE", " 8 " and a layer name of at most 32 characters
 struct DxfEndText {
     bool valid = false;
     Point3D point;
-    std::array<std::array<char, 6 * (kDxfCodeSize + kDxfNumberRoom)>, 2> lines;
+    std::array<std::array<char, kDxfPrefixRoom + 6 * (kDxfCodeSize + kDxfNumberRoom) + 2>, 2> lines;
     std::size_t current = 0;  // the buffer of the last line
     std::array<std::size_t, 3> offsets{}, sizes{};
 };
@@ -38,7 +41,8 @@ struct DxfFile {
 void dxfHeader(DxfFile& file);
 void dxfFooter(DxfFile& file);
 
-// One LINE entity; the pen does not move.
+// One LINE entity; the pen does not move. A layer name has at most 32
+// characters (std::invalid_argument).
 void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y2, double z2,
              std::string_view layer);
 

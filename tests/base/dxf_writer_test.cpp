@@ -64,6 +64,27 @@ TEST_F(DxfWriterTest, LineEntityLayout) {
     EXPECT_EQ(writtenLines(), expected);
 }
 
+// Layer names of every length up to 32, one after another along a polyline
+// (each line taking its start from the last end); a longer name is refused
+// before anything is written.
+TEST_F(DxfWriterTest, LayerNamesOfUpTo32Characters) {
+    std::vector<std::string> expected;
+    for (std::size_t length = 0; length <= 32; ++length) {
+        const std::string layer(length, static_cast<char>('a' + length % 26));
+        const double x = static_cast<double>(length);
+        dxfLine(file, x, -x, 0, x + 1, -x - 1, 0, layer);
+        const std::vector<std::string> entity{" 0 ",  "LINE",           " 8 ",  layer,
+                                              " 10 ", dxfNumber(x),     " 20 ", dxfNumber(-x),
+                                              " 30 ", " 0 ",            " 11 ", dxfNumber(x + 1),
+                                              " 21 ", dxfNumber(-x - 1), " 31 ", " 0 "};
+        expected.insert(expected.end(), entity.begin(), entity.end());
+    }
+    const std::string written = out.str();
+    EXPECT_THROW(dxfLine(file, 33, -33, 0, 34, -34, 0, std::string(33, 'x')), std::invalid_argument);
+    EXPECT_EQ(out.str(), written);
+    EXPECT_EQ(writtenLines(), expected);
+}
+
 // Each line's start is written as its own numbers, whether it is where the
 // last line ended (its text then taken over) or not, also after a line that
 // failed on its end.
