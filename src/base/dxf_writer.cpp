@@ -95,9 +95,7 @@ void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y
     last.point = {x2, y2, z2};
     last.valid = true;
 
-    std::memcpy(out, LineWriter::kLineEnd.data(), LineWriter::kLineEnd.size());
-    out += LineWriter::kLineEnd.size();
-    file.out.writeEndedLine({first, static_cast<std::size_t>(out - first)});
+    file.out.writeBuiltLine(first, out);
 }
 
 void dxfLineTo(DxfFile& file, double x, double y, double z, bool draw, std::string_view layer) {

@@ -1,6 +1,5 @@
 #include "base/line_writer.h"
 
-#include <cassert>
 #include <cstring>
 
 #include "base/file_errors.h"
@@ -20,13 +19,12 @@ void LineWriter::writeLine(std::string_view text) {
     }
     char line[kShortLine + kLineEnd.size()];
     std::memcpy(line, text.data(), text.size());
-    std::memcpy(line + text.size(), kLineEnd.data(), kLineEnd.size());
-    put({line, text.size() + kLineEnd.size()});
+    writeBuiltLine(line, line + text.size());
 }
 
-void LineWriter::writeEndedLine(std::string_view lineAndEnd) {
-    assert(lineAndEnd.ends_with(kLineEnd));
-    put(lineAndEnd);
+void LineWriter::writeBuiltLine(char* first, char* last) {
+    std::memcpy(last, kLineEnd.data(), kLineEnd.size());
+    put({first, static_cast<std::size_t>(last - first) + kLineEnd.size()});
 }
 
 std::string& LineWriter::startLine() {

@@ -20,9 +20,10 @@ public:
     LineWriter(std::ostream& out, std::string name);
 
     void writeLine(std::string_view text);
-    // A line built with its end (kLineEnd) already after its text, written as
-    // it stands: writers of many short lines build each so, saving a copy.
-    void writeEndedLine(std::string_view lineAndEnd);
+    // A line built in the caller's buffer from `first` to `last`, with room
+    // there for kLineEnd after it: the end is put in place and the whole goes
+    // out in one piece. Writers of many short lines build each so, saving a copy.
+    void writeBuiltLine(char* first, char* last);
 
     // A line built in place: startLine gives the writer's own buffer emptied,
     // endLine writes what it then holds as one line. The buffer is kept from

@@ -15,13 +15,11 @@ void ValueWriter::keyword(std::string_view name) { out_.writeLine(name); }
 namespace {
 
 // A line of at most 32 characters written by `write` at the start of a stack
-// buffer, ended there and written in one piece: most of a file's lines are one number.
+// buffer and written from there: most of a file's lines are one number.
 template <typename Write>
 void writeShortLine(LineWriter& out, Write write) {
     char line[32 + LineWriter::kLineEnd.size()];
-    char* end = write(line);
-    for (const char c : LineWriter::kLineEnd) *end++ = c;
-    out.writeEndedLine({line, static_cast<std::size_t>(end - line)});
+    out.writeBuiltLine(line, write(line));
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ void writeLineOfThree(LineWriter& out, const std::array<Value, 3>& values, Write
         if (k > 0) at = copyText(at, separator);
         at = write(at, values[k]);
     }
-    at = copyText(at, end);
-    at = copyText(at, LineWriter::kLineEnd);
-    out.writeEndedLine({line, static_cast<std::size_t>(at - line)});
+    out.writeBuiltLine(line, copyText(at, end));
 }
 
 void writePoint(LineWriter& out, const Point3D& p, bool last) {
@@ -268,9 +266,7 @@ void writeVrmlFuselageMesh(LineWriter& out, const MeshSections& fuselage, bool m
                     char line[2 * kVrmlRealRoom + 1 + LineWriter::kLineEnd.size()];
                     char* at = writeVrmlReal(line, uv.x);
                     *at++ = ' ';
-                    at = writeVrmlReal(at, -uv.y);
-                    at = copyText(at, LineWriter::kLineEnd);
-                    out.writeEndedLine({line, static_cast<std::size_t>(at - line)});
+                    out.writeBuiltLine(line, writeVrmlReal(at, -uv.y));
                 }
         };
         writeTextureBlock(out, writePoints, faces);
