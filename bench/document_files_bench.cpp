@@ -10,14 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/file_errors.h"
+#include "bench_folder.h"
 #include "document/dxf_export.h"
 #include "document/project_file.h"
 #include "document/vrml_export.h"
-#include "base/file_errors.h"
-#include "surfaces/airfoil.h"
-#include "bench_folder.h"
-#include "support/large_aircraft.h"
 #include "support/fake_image_converter.h"
+#include "support/large_aircraft.h"
+#include "surfaces/airfoil.h"
 
 // The document's heavy paths, each next to a plain baseline in the same run,
 // on the default aircraft (argument 0) and on the large one (argument 1):
@@ -71,7 +71,9 @@ std::vector<FlatSection> flatSections(MeshSections& f) {
     return sections;
 }
 
-double superPower(double value, double p) { return value == 0.0 ? 0.0 : std::copysign(std::pow(std::fabs(value), p), value); }
+double superPower(double value, double p) {
+    return value == 0.0 ? 0.0 : std::copysign(std::pow(std::fabs(value), p), value);
+}
 
 // The fuselages' mesh points and texture coordinates computed in one flat
 // loop, with the arithmetic createAll cannot do without: the points' angles
@@ -237,7 +239,8 @@ void BM_ExportBaseline(benchmark::State& state) {
     Plane plane;
     testing::makeAircraft(plane, state.range(0) != 0);
     const int view = static_cast<int>(state.range(1));
-    const std::string bytes = fileText(exportOnce(plane, view, bench::benchFolder() / ("baseline_" + exportName(view))));
+    const std::string bytes =
+        fileText(exportOnce(plane, view, bench::benchFolder() / ("baseline_" + exportName(view))));
     const fs::path path = bench::benchFolder() / ("copy_" + exportName(view));
     for (auto _ : state) writeInOnePiece(path, bytes);
 }
@@ -247,8 +250,8 @@ void BM_ExportBaseline(benchmark::State& state) {
 // A project whose third line is 1 MB of digits; readProject stops there.
 void BM_ReadProjectMegabyteLine(benchmark::State& state) {
     const fs::path path = bench::benchFolder() / "long_line.flx";
-    writeInOnePiece(path, std::string(kProjectHeaderStart) + kProjectVersion + "\r\n1\r\n" +
-                              std::string(1 << 20, '7') + "\r\n");
+    writeInOnePiece(
+        path, std::string(kProjectHeaderStart) + kProjectVersion + "\r\n1\r\n" + std::string(1 << 20, '7') + "\r\n");
     Plane plane;
     const ProjectReadResult result = readRepeatedly(state, plane, path, ProjectReadStatus::Failed);
     state.counters["message_chars"] = static_cast<double>(result.message.size());

@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <memory>
 
-
 #include <benchmark/benchmark.h>
 
 #include "document/mouse_protocol.h"
@@ -12,10 +11,9 @@
 
 // One drag step in the drawing area: a section of the current fuselage
 // dragged in the Side view, its outline drawn again into the drawing area's
-// image (only what the step changes painted anew), without the 3D render. The baseline in the same run is the dragged part
-// alone: the same fuselage's own drag step on an image that holds nothing
-// else, painted with one painter. Both on the default aircraft and on the
-// large one (large_aircraft.h).
+// image (only what the step changes painted anew), without the 3D render. The baseline in the same run is the dragged
+// part alone: the same fuselage's own drag step on an image that holds nothing else, painted with one painter. Both on
+// the default aircraft and on the large one (large_aircraft.h).
 
 namespace {
 

@@ -83,7 +83,8 @@ public:
     void showLines(const std::vector<RecordingCanvas::Segment>& lines) {
         lines_ = &lines;
         QRectF bounds;
-        for (const RecordingCanvas::Segment& s : lines) bounds |= QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
+        for (const RecordingCanvas::Segment& s : lines)
+            bounds |= QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
         update(bounds.toAlignedRect().adjusted(-2, -2, 2, 2));
     }
 
@@ -112,7 +113,9 @@ private:
 class EditorUnderBench {
 public:
     explicit EditorUnderBench(const std::filesystem::path& config)
-        : env_{dialogs_, screen_, {QString::fromStdString(config.string()), QString()},
+        : env_{dialogs_,
+               screen_,
+               {QString::fromStdString(config.string()), QString()},
                [this](Plane& plane, QWidget& box) { return createSceneView(plane, box, dialogs_); },
                {},
                [](const QPoint&) { return false; }} {

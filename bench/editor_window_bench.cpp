@@ -126,8 +126,12 @@ Lines linesOf(EditorUnderBench& e, Draw draw) {
 
 // ---- Where the parts' handles lie ----
 
-QPointF down(const ViewState& v, double across, double second) { return {v.xoff + across * v.zoom, v.yoff + second * v.zoom}; }
-QPointF up(const ViewState& v, double across, double height) { return {v.xoff + across * v.zoom, v.yoff - height * v.zoom}; }
+QPointF down(const ViewState& v, double across, double second) {
+    return {v.xoff + across * v.zoom, v.yoff + second * v.zoom};
+}
+QPointF up(const ViewState& v, double across, double height) {
+    return {v.xoff + across * v.zoom, v.yoff - height * v.zoom};
+}
 
 // Display section d of a fuselage where the views draw it.
 struct Section {
@@ -136,7 +140,8 @@ struct Section {
 Section sectionOf(const MeshSections& f, int d) {
     MeshSections probe = f;
     probe.sel_sec = static_cast<std::int16_t>(d);
-    return {probe.posGet() + f.pos_offset, probe.widthGet(), probe.heightGet(), probe.elevationGet() + f.elevation_offset};
+    return {probe.posGet() + f.pos_offset, probe.widthGet(), probe.heightGet(),
+            probe.elevationGet() + f.elevation_offset};
 }
 int middleSection(const MeshSections& f) { return (f.nb_sections + 1) / 2; }
 // Panel 1: the outer panels of the large aircraft shrink to nothing (each
@@ -174,54 +179,90 @@ struct Part {
 };
 
 const Part kParts[] = {
-    {"vtop_panel", ViewKind::VTop, ParameterTab::Wing,
-     [](Plane& p, const ViewState& v) { return vtopTip(panel1(p), v); }, {0, 2},
+    {"vtop_panel",
+     ViewKind::VTop,
+     ParameterTab::Wing,
+     [](Plane& p, const ViewState& v) { return vtopTip(panel1(p), v); },
+     {0, 2},
      [](Plane& p, const ViewContext& c) { panel1(p).drawVTop(c); },
      [](Plane& p) { return panel1(p).paint != SymWingSections::kIdlePaint; }},
-    {"vtop_stab", ViewKind::VTop, ParameterTab::Wing, [](Plane& p, const ViewState& v) { return vtopTip(p.stab, v); },
-     {0, 2}, [](Plane& p, const ViewContext& c) { p.stab.drawVTop(c); },
+    {"vtop_stab",
+     ViewKind::VTop,
+     ParameterTab::Wing,
+     [](Plane& p, const ViewState& v) { return vtopTip(p.stab, v); },
+     {0, 2},
+     [](Plane& p, const ViewContext& c) { p.stab.drawVTop(c); },
      [](Plane& p) { return p.stab.paint != SymWingSections::kIdlePaint; }},
-    {"vtop_fuselage", ViewKind::VTop, ParameterTab::Wing,
-     [](Plane& p, const ViewState& v) { return down(v, fuselage(p).shift, sectionOf(fuselage(p), 1).pos); }, {2, 0},
+    {"vtop_fuselage",
+     ViewKind::VTop,
+     ParameterTab::Wing,
+     [](Plane& p, const ViewState& v) { return down(v, fuselage(p).shift, sectionOf(fuselage(p), 1).pos); },
+     {2, 0},
      [](Plane& p, const ViewContext& c) { fuselage(p).drawVTop(c); },
      [](Plane& p) { return fuselage(p).paint != MeshSections::kIdlePaint; }},
-    {"front_panel", ViewKind::Front, ParameterTab::Wing,
-     [](Plane& p, const ViewState& v) { return frontTip(panel1(p), v); }, {0, 2},
+    {"front_panel",
+     ViewKind::Front,
+     ParameterTab::Wing,
+     [](Plane& p, const ViewState& v) { return frontTip(panel1(p), v); },
+     {0, 2},
      [](Plane& p, const ViewContext& c) { panel1(p).drawFront(c); },
      [](Plane& p) { return panel1(p).paint != SymWingSections::kIdlePaint; }},
-    {"front_stab", ViewKind::Front, ParameterTab::Wing, [](Plane& p, const ViewState& v) { return frontTip(p.stab, v); },
-     {0, 2}, [](Plane& p, const ViewContext& c) { p.stab.drawFront(c); },
+    {"front_stab",
+     ViewKind::Front,
+     ParameterTab::Wing,
+     [](Plane& p, const ViewState& v) { return frontTip(p.stab, v); },
+     {0, 2},
+     [](Plane& p, const ViewContext& c) { p.stab.drawFront(c); },
      [](Plane& p) { return p.stab.paint != SymWingSections::kIdlePaint; }},
-    {"front_fin", ViewKind::Front, ParameterTab::Fin,
-     [](Plane& p, const ViewState& v) { return up(v, p.fin.offset1, p.fin.shift); }, {2, 0},
+    {"front_fin",
+     ViewKind::Front,
+     ParameterTab::Fin,
+     [](Plane& p, const ViewState& v) { return up(v, p.fin.offset1, p.fin.shift); },
+     {2, 0},
      [](Plane& p, const ViewContext& c) { p.fin.drawFront(c, VertWingSection::kDrawNormal); },
      [](Plane& p) { return p.fin.paint != VertWingSection::kIdlePaint; }},
-    {"side_fuselage", ViewKind::Side, ParameterTab::Fuselage,
+    {"side_fuselage",
+     ViewKind::Side,
+     ParameterTab::Fuselage,
      [](Plane& p, const ViewState& v) {
          const Section s = sectionOf(fuselage(p), middleSection(fuselage(p)));
          return up(v, s.pos, s.elevation + s.height);
      },
-     {0, 2}, [](Plane& p, const ViewContext& c) { fuselage(p).drawSide(c); },
+     {0, 2},
+     [](Plane& p, const ViewContext& c) { fuselage(p).drawSide(c); },
      [](Plane& p) { return fuselage(p).paint != MeshSections::kIdlePaint; }},
-    {"side_fin", ViewKind::Side, ParameterTab::Fin,
+    {"side_fin",
+     ViewKind::Side,
+     ParameterTab::Fin,
      [](Plane& p, const ViewState& v) {
          const VertWingSection& f = p.fin;
          return up(v, f.pos1 + f.pos2 + f.length2 / 2, f.shift + f.span);
      },
-     {2, 0}, [](Plane& p, const ViewContext& c) { p.fin.drawSide(c); },
+     {2, 0},
+     [](Plane& p, const ViewContext& c) { p.fin.drawSide(c); },
      [](Plane& p) { return p.fin.paint != VertWingSection::kIdlePaint; }},
-    {"side_box", ViewKind::Side, ParameterTab::Electronics,
-     [](Plane& p, const ViewState& v) { return up(v, box(p).pos + box(p).length / 2, box(p).elevation); }, {2, 0},
+    {"side_box",
+     ViewKind::Side,
+     ParameterTab::Electronics,
+     [](Plane& p, const ViewState& v) { return up(v, box(p).pos + box(p).length / 2, box(p).elevation); },
+     {2, 0},
      [](Plane& p, const ViewContext& c) { box(p).drawSide(c); },
      [](Plane& p) { return box(p).paint != ElectroBox::kIdlePaint; }},
-    {"htop_fuselage", ViewKind::HTop, ParameterTab::Fuselage,
+    {"htop_fuselage",
+     ViewKind::HTop,
+     ParameterTab::Fuselage,
      [](Plane& p, const ViewState& v) {
          const Section s = sectionOf(fuselage(p), middleSection(fuselage(p)));
          return down(v, s.pos, fuselage(p).shift + s.width / 2);
      },
-     {0, 2}, [](Plane& p, const ViewContext& c) { fuselage(p).drawHTop(c); },
+     {0, 2},
+     [](Plane& p, const ViewContext& c) { fuselage(p).drawHTop(c); },
      [](Plane& p) { return fuselage(p).paint != MeshSections::kIdlePaint; }},
-    {"htop_box", ViewKind::HTop, ParameterTab::Electronics, htopBoxHandle, {2, 0},
+    {"htop_box",
+     ViewKind::HTop,
+     ParameterTab::Electronics,
+     htopBoxHandle,
+     {2, 0},
      [](Plane& p, const ViewContext& c) { box(p).drawHTop(c); },
      [](Plane& p) { return box(p).paint != ElectroBox::kIdlePaint; }},
 };
@@ -492,8 +533,10 @@ const bool registered = [] {
     for (const Hover& h : kHovers) {
         registerRuns<Hover>("Hover", h, {{"", &hover}, {"Handler", &hoverHandler}, {"Baseline", &hoverBaseline}});
     }
-    for (const View& view : kViews) registerRuns<View>("TypedDigit", view, {{"", &typedDigit}, {"Baseline", &viewBaseline}});
-    for (const View& view : kViews) registerRuns<View>("FullRedraw", view, {{"", &fullRedraw}, {"Baseline", &viewBaseline}});
+    for (const View& view : kViews)
+        registerRuns<View>("TypedDigit", view, {{"", &typedDigit}, {"Baseline", &viewBaseline}});
+    for (const View& view : kViews)
+        registerRuns<View>("FullRedraw", view, {{"", &fullRedraw}, {"Baseline", &viewBaseline}});
     return true;
 }();
 

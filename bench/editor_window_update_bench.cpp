@@ -57,7 +57,9 @@ private:
 
 struct Editor {
     explicit Editor(bool realView)
-        : env{dialogs, screen, {QString::fromStdString(config.path().string()), QString()},
+        : env{dialogs,
+              screen,
+              {QString::fromStdString(config.path().string()), QString()},
               [this, realView](Plane& plane, QWidget& box) -> std::unique_ptr<RenderView> {
                   if (realView) return createSceneView(plane, box, dialogs);
                   return std::make_unique<PlainView>(box);

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-#include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 

@@ -50,8 +50,8 @@ public:
 private:
     class Buffer;
 
-    std::filesystem::path target_;     // as the caller named it, for messages
-    std::filesystem::path written_;    // the file replaced: the target, or what its link points to when written through
+    std::filesystem::path target_;   // as the caller named it, for messages
+    std::filesystem::path written_;  // the file replaced: the target, or what its link points to when written through
     std::filesystem::path temporary_;
     int fd_ = -1;
     std::unique_ptr<Buffer> buffer_;

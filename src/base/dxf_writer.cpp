@@ -53,8 +53,7 @@ void dxfFooter(DxfFile& file) {
 // group code's line, a number's room), which compiles to a few moves; a
 // number's text is followed by whatever the next write puts over the rest,
 // or by the buffer's unused end.
-void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y2, double z2,
-             std::string_view layer) {
+void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y2, double z2, std::string_view layer) {
     static constexpr std::string_view kEntityStart = " 0 \r\nLINE\r\n 8 \r\n";
     static_assert(kEntityStart.size() + 32 <= kDxfPrefixRoom);
     static constexpr char kStartCodes[3][kDxfCodeSize + 1] = {"\r\n 10 \r\n", "\r\n 20 \r\n", "\r\n 30 \r\n"};

@@ -43,8 +43,7 @@ void dxfFooter(DxfFile& file);
 
 // One LINE entity; the pen does not move. A layer name has at most 32
 // characters (std::invalid_argument).
-void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y2, double z2,
-             std::string_view layer);
+void dxfLine(DxfFile& file, double x1, double y1, double z1, double x2, double y2, double z2, std::string_view layer);
 
 // A LINE entity from the pen to (x, y, z) when `draw` is true; the pen then
 // moves to (x, y, z) in every case (a pen-up move writes nothing).

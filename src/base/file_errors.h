@@ -18,7 +18,7 @@ public:
         : std::runtime_error(describe(file, line, what)), file_(std::move(file)), line_(line), reason_(what) {}
 
     const std::string& file() const { return file_; }
-    int line() const { return line_; }  // 1-based; 0 when no line applies
+    int line() const { return line_; }                     // 1-based; 0 when no line applies
     const std::string& reason() const { return reason_; }  // what went wrong, without file and line
 
 private:

@@ -101,9 +101,7 @@ void ImageFileScan::feedJpeg(std::uint8_t byte) {
     case State::Marker:
         if (byte == 0xFF) state_ = State::Code;  // other bytes between segments are skipped, as decoders do
         break;
-    case State::Code:
-        markerCode(byte);
-        break;
+    case State::Code: markerCode(byte); break;
     case State::Length1:
         remaining_ = std::uint32_t{byte} << 8;
         state_ = State::Length2;
@@ -130,8 +128,7 @@ void ImageFileScan::feedJpeg(std::uint8_t byte) {
             markerCode(byte);
         }
         break;
-    case State::Done:
-        break;
+    case State::Done: break;
     }
 }
 

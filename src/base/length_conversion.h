@@ -18,7 +18,8 @@ void convertAllLengths(std::span<double* const> lengths, Convert convert, const 
     std::vector<double> converted(lengths.size());
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         converted[i] = convert(*lengths[i]);
-        if (!std::isfinite(converted[i])) throw std::overflow_error(std::string("a length of the ") + part + " overflows");
+        if (!std::isfinite(converted[i]))
+            throw std::overflow_error(std::string("a length of the ") + part + " overflows");
     }
     for (std::size_t i = 0; i < lengths.size(); ++i) *lengths[i] = converted[i];
 }

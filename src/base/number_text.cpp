@@ -27,8 +27,8 @@ std::string_view trimBlanks(std::string_view text) {
 // gives the correctly rounded value, the one from_chars gives. Anything else
 // gives nothing and takes the general path.
 std::optional<double> shortDecimal(std::string_view text) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t at = 0;
     const bool negative = text.front() == '-';
     if (negative) ++at;
@@ -53,7 +53,6 @@ std::optional<double> shortDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
-
 // Most numbers written are whole or have a few decimals ("700", "12.5"):
 // the fewest decimals (at most kMostDecimals) with which `magnitude` (> 0)
 // is a decimal of at most 15 digits that reads back to exactly it, and that
@@ -66,9 +65,9 @@ struct ScaledDecimal {
 };
 
 constexpr int kMostDecimals = 6;
-constexpr double kDecimalsScale = 1e6;        // 10^kMostDecimals
-constexpr double kMostScaled = 1e15;          // 15 digits
-constexpr double kMostWithDecimals = 1e9;     // kMostScaled / kDecimalsScale
+constexpr double kDecimalsScale = 1e6;     // 10^kMostDecimals
+constexpr double kMostScaled = 1e15;       // 15 digits
+constexpr double kMostWithDecimals = 1e9;  // kMostScaled / kDecimalsScale
 
 std::optional<ScaledDecimal> fewDecimals(double magnitude) {
     // A whole value needs no division.

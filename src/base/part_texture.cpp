@@ -32,8 +32,7 @@ constexpr std::size_t kBandRows = 128;
 // The current image of the converter as texture bytes, row by row as the
 // progress window counts them. Rows are copied a band at a time straight to
 // their place in the bytes.
-std::vector<std::uint8_t> readPixels(const ImageConverter& converter, TextureSize size,
-                                     ConversionProgress& progress) {
+std::vector<std::uint8_t> readPixels(const ImageConverter& converter, TextureSize size, ConversionProgress& progress) {
     const auto height = static_cast<std::size_t>(size.height);
     const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 3;
     std::vector<std::uint8_t> bytes = hugePageBytes(rowBytes * height);

@@ -21,9 +21,9 @@ struct TextureFields {
 
 // What differs between the parts' texture mappings.
 struct TextureSteps {
-    bool quarterTurn = false;                   // the panel half turns its image
-    TextureWrap wrap = TextureWrap::Clamp;      // the fuselage repeats its image
-    std::function<void()> afterLoad;            // the part's texture coordinates, once the size is known
+    bool quarterTurn = false;               // the panel half turns its image
+    TextureWrap wrap = TextureWrap::Clamp;  // the fuselage repeats its image
+    std::function<void()> afterLoad;        // the part's texture coordinates, once the size is known
 };
 
 // The steps of a part's texture that need no OpenGL. Without an image, or

@@ -55,8 +55,9 @@ bool dragPlanform(Panel& panel, bool shiftKey, double aft, double spanwise) {
     case Panel::kHitTipLeadingCorner:
         return assignIfSaveable({{panel.length2, panel.initval - aft}, {panel.pos2, panel.initval2 + aft}});
     case Panel::kHitRootLeadingCorner:
-        return assignIfSaveable(
-            {{panel.length1, panel.initval - aft}, {panel.pos1, panel.initval2 + aft}, {panel.pos2, panel.initval3 - aft}});
+        return assignIfSaveable({{panel.length1, panel.initval - aft},
+                                 {panel.pos1, panel.initval2 + aft},
+                                 {panel.pos2, panel.initval3 - aft}});
     default: return false;
     }
 }

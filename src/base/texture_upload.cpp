@@ -4,8 +4,8 @@
 
 namespace ferlo {
 
-std::vector<std::uint8_t> shrinkTexture(const std::vector<std::uint8_t>& rgb, std::int32_t width,
-                                        std::int32_t height, std::int32_t newWidth, std::int32_t newHeight) {
+std::vector<std::uint8_t> shrinkTexture(const std::vector<std::uint8_t>& rgb, std::int32_t width, std::int32_t height,
+                                        std::int32_t newWidth, std::int32_t newHeight) {
     if (width < 1 || height < 1 || newWidth < 1 || newHeight < 1 ||
         rgb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
         return {};

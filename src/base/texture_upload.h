@@ -22,7 +22,7 @@ public:
 
 // The texture scaled down (nearest pixel) to `newWidth` x `newHeight`, for a
 // renderer that cannot hold it at full size. `rgb` holds width x height pixels.
-std::vector<std::uint8_t> shrinkTexture(const std::vector<std::uint8_t>& rgb, std::int32_t width,
-                                        std::int32_t height, std::int32_t newWidth, std::int32_t newHeight);
+std::vector<std::uint8_t> shrinkTexture(const std::vector<std::uint8_t>& rgb, std::int32_t width, std::int32_t height,
+                                        std::int32_t newWidth, std::int32_t newHeight);
 
 }  // namespace ferlo

@@ -42,20 +42,20 @@ std::int64_t ValueReader::readInteger(std::int64_t minimum, std::int64_t maximum
 }
 
 std::int16_t ValueReader::readInt16() {
-    return static_cast<std::int16_t>(readInteger(std::numeric_limits<std::int16_t>::min(),
-                                                 std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        readInteger(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 std::int32_t ValueReader::readInt32() {
-    return static_cast<std::int32_t>(readInteger(std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        readInteger(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int16_t ValueReader::readCount(int minimum, int maximum, const char* what) {
     const std::int16_t count = readInt16();
     if (count < minimum || count > maximum) {
-        fail(std::string("the ") + what + " " + std::to_string(count) + " is not between " +
-             std::to_string(minimum) + " and " + std::to_string(maximum));
+        fail(std::string("the ") + what + " " + std::to_string(count) + " is not between " + std::to_string(minimum) +
+             " and " + std::to_string(maximum));
     }
     return count;
 }

@@ -14,14 +14,10 @@ struct ViewTransform {
 
     // A model point whose second coordinate grows downward on the screen
     // (the longitudinal axis of the VTop plan, aft down).
-    Point2D screenDown(const Point2D& model) const {
-        return {model.x * zoom + xoff, yoff + model.y * zoom};
-    }
+    Point2D screenDown(const Point2D& model) const { return {model.x * zoom + xoff, yoff + model.y * zoom}; }
     // A model point whose second coordinate grows upward on the screen (a height,
     // or the spanwise distance of the HTop plan).
-    Point2D screenUp(const Point2D& model) const {
-        return {model.x * zoom + xoff, yoff - model.y * zoom};
-    }
+    Point2D screenUp(const Point2D& model) const { return {model.x * zoom + xoff, yoff - model.y * zoom}; }
 };
 
 }  // namespace ferlo

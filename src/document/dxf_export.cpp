@@ -73,10 +73,10 @@ void exportDXF_htop(Plane& plane, const std::filesystem::path& path) {
 
 void exportDXF(Plane& plane, ViewKind mode, const std::filesystem::path& path) {
     switch (mode) {
-        case ViewKind::VTop: return exportDXF_vtop(plane, path);
-        case ViewKind::Front: return exportDXF_front(plane, path);
-        case ViewKind::Side: return exportDXF_side(plane, path);
-        case ViewKind::HTop: return exportDXF_htop(plane, path);
+    case ViewKind::VTop: return exportDXF_vtop(plane, path);
+    case ViewKind::Front: return exportDXF_front(plane, path);
+    case ViewKind::Side: return exportDXF_side(plane, path);
+    case ViewKind::HTop: return exportDXF_htop(plane, path);
     }
     throw std::invalid_argument("No 2D view has the number " + std::to_string(static_cast<int>(mode)));
 }

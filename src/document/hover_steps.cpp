@@ -71,27 +71,31 @@ template <typename Part>
 void hoverMembers(HoverMemory& memory, Part& part, const ViewContext& ctx, double x, double y,
                   std::int32_t (Part::*test)(double, double) const,
                   void (Part::*follow)(const ViewContext&, double, double)) {
-    hoverPart(memory.next(), part, [&] { return (part.*test)(x, y); }, [&] { (part.*follow)(ctx, x, y); });
+    hoverPart(
+        memory.next(), part, [&] { return (part.*test)(x, y); }, [&] { (part.*follow)(ctx, x, y); });
 }
 
 void hoverBoxes(Plane& plane, const ViewContext& ctx, HoverMemory& memory, double x, double y,
                 std::int32_t (ElectroBox::*test)(double, double) const,
                 void (ElectroBox::*follow)(const ViewContext&, double, double)) {
-    for (int i = 1; i <= plane.equipment.nbBoxes; ++i) hoverMembers(memory, plane.equipment.box(i), ctx, x, y, test, follow);
+    for (int i = 1; i <= plane.equipment.nbBoxes; ++i)
+        hoverMembers(memory, plane.equipment.box(i), ctx, x, y, test, follow);
 }
 
 // The wing panels, then the stabiliser.
 void hoverSurfaces(Plane& plane, const ViewContext& ctx, HoverMemory& memory, double x, double y,
                    std::int32_t (SymWingSections::*test)(double, double) const,
                    void (SymWingSections::*follow)(const ViewContext&, double, double)) {
-    for (int i = 1; i <= plane.mainWing.nbWings; ++i) hoverMembers(memory, plane.mainWing.wing(i), ctx, x, y, test, follow);
+    for (int i = 1; i <= plane.mainWing.nbWings; ++i)
+        hoverMembers(memory, plane.mainWing.wing(i), ctx, x, y, test, follow);
     hoverMembers(memory, plane.stab, ctx, x, y, test, follow);
 }
 
 }  // namespace
 
 std::vector<std::int32_t> hoverComposition(const Plane& plane, ViewKind mode, bool equipmentTabOpen) {
-    return {static_cast<std::int32_t>(mode), equipmentTabOpen, plane.mainWing.nbWings, plane.equipment.nbBoxes,
+    return {static_cast<std::int32_t>(mode), equipmentTabOpen,
+            plane.mainWing.nbWings,          plane.equipment.nbBoxes,
             plane.fuselages.currentFuselage, currentShown(plane.fuselages)};
 }
 
@@ -118,8 +122,9 @@ void hoverSide(Plane& plane, const ViewContext& ctx, bool equipmentTabOpen, Hove
     }
     if (currentShown(plane.fuselages)) {
         MeshSections& f = plane.fuselages.current();
-        hoverPart(memory.next(), f, [&] { return f.testPositionSide(x, y, ctx.view.ctrlkey); },
-                  [&] { f.selectsSide(ctx, x, y); });
+        hoverPart(
+            memory.next(), f, [&] { return f.testPositionSide(x, y, ctx.view.ctrlkey); },
+            [&] { f.selectsSide(ctx, x, y); });
     }
     hoverMembers(memory, plane.fin, ctx, x, y, &VertWingSection::testPositionSide, &VertWingSection::selectsSide);
 }
@@ -130,8 +135,8 @@ void hoverHTop(Plane& plane, const ViewContext& ctx, bool equipmentTabOpen, Hove
         hoverBoxes(plane, ctx, memory, x, y, &ElectroBox::testPositionHTop, &ElectroBox::selectsHTop);
     } else if (currentShown(plane.fuselages)) {
         MeshSections& f = plane.fuselages.current();
-        hoverPart(memory.next(), f, [&] { return f.testPositionHTop(ctx.view, x, y); },
-                  [&] { f.selectsHTop(ctx, x, y); });
+        hoverPart(
+            memory.next(), f, [&] { return f.testPositionHTop(ctx.view, x, y); }, [&] { f.selectsHTop(ctx, x, y); });
     }
 }
 

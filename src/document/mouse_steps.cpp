@@ -18,8 +18,7 @@ void forEachIn(const NumberRange& range, int count, Action action) {
 }
 
 template <typename Part>
-void press(Part& part, std::int32_t code, const ViewState& view,
-           void (Part::*initMouseVal)(const ViewState&)) {
+void press(Part& part, std::int32_t code, const ViewState& view, void (Part::*initMouseVal)(const ViewState&)) {
     part.paint = code;
     (part.*initMouseVal)(view);
 }

@@ -30,9 +30,9 @@ public:
     };
     struct Entry {
         enum class Known { Nothing, Plain, Hover } known = Known::Nothing;
-        std::int32_t code = 0;      // the hit code the part was last drawn for
-        std::int16_t section = 0;   // the section that hit selected
-        Marks marks;                // the part's marks after that drawing
+        std::int32_t code = 0;     // the hit code the part was last drawn for
+        std::int16_t section = 0;  // the section that hit selected
+        Marks marks;               // the part's marks after that drawing
     };
 
     // Every part the view edits is drawn plain, as a whole view of

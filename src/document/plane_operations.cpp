@@ -6,8 +6,8 @@ namespace ferlo {
 
 namespace {
 
-void setPanelGeometry(SymWingSections& panel, double pos1, double pos2, double span, double length1,
-                      double length2, double elevation1, double elevation2) {
+void setPanelGeometry(SymWingSections& panel, double pos1, double pos2, double span, double length1, double length2,
+                      double elevation1, double elevation2) {
     panel.pos1 = pos1;
     panel.pos2 = pos2;
     panel.span = span;

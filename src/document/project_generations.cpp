@@ -85,17 +85,17 @@ void finCurrent(Plane& p, ValueReader& in) { p.fin.read(in); }
 
 OlderGeneration olderGeneration(ProjectGeneration generation) {
     switch (generation) {
-        case ProjectGeneration::V0212: return {wingsV0212, stabV0212, fuselageV0212, finV0212, false, false, false};
-        case ProjectGeneration::V02: return {wingsV0212, stabV0212, fuselageV026, finV0212, false, false, false};
-        case ProjectGeneration::V030: return {wingsV0212, stabV0212, fuselagesV030, finV030, false, false, false};
-        case ProjectGeneration::V031: return {wingsV101, stabV101, fuselagesV030, finV101, false, false, false};
-        case ProjectGeneration::V10: return {wingsV101, stabV101, fuselagesV101, finV101, true, false, false};
-        case ProjectGeneration::V12: return {wingsV120, stabCurrent, fuselagesV120, finCurrent, true, false, false};
-        case ProjectGeneration::V13: return {wingsV120, stabCurrent, fuselagesCurrent, finCurrent, true, false, false};
-        case ProjectGeneration::V16: return {wingsV120, stabCurrent, fuselagesCurrent, finCurrent, true, true, false};
-        case ProjectGeneration::V17: return {wingsV120, stabCurrent, fuselagesCurrent, finCurrent, true, true, true};
-        case ProjectGeneration::V01:
-        case ProjectGeneration::Current: break;
+    case ProjectGeneration::V0212: return {wingsV0212, stabV0212, fuselageV0212, finV0212, false, false, false};
+    case ProjectGeneration::V02: return {wingsV0212, stabV0212, fuselageV026, finV0212, false, false, false};
+    case ProjectGeneration::V030: return {wingsV0212, stabV0212, fuselagesV030, finV030, false, false, false};
+    case ProjectGeneration::V031: return {wingsV101, stabV101, fuselagesV030, finV101, false, false, false};
+    case ProjectGeneration::V10: return {wingsV101, stabV101, fuselagesV101, finV101, true, false, false};
+    case ProjectGeneration::V12: return {wingsV120, stabCurrent, fuselagesV120, finCurrent, true, false, false};
+    case ProjectGeneration::V13: return {wingsV120, stabCurrent, fuselagesCurrent, finCurrent, true, false, false};
+    case ProjectGeneration::V16: return {wingsV120, stabCurrent, fuselagesCurrent, finCurrent, true, true, false};
+    case ProjectGeneration::V17: return {wingsV120, stabCurrent, fuselagesCurrent, finCurrent, true, true, true};
+    case ProjectGeneration::V01:
+    case ProjectGeneration::Current: break;
     }
     throw std::invalid_argument("not an older project file generation");
 }

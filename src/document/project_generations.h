@@ -11,15 +11,15 @@ namespace ferlo {
 // alone. Each older generation differs only in the record readers it calls
 // and in the trailing blocks its files hold.
 enum class ProjectGeneration {
-    V01,       // refused
+    V01,  // refused
     V0212,
     V02,
     V030,
-    V031,      // 0.3.1 and 1.0.0
-    V10,       // the other 1.0.x and 1.1.x
+    V031,  // 0.3.1 and 1.0.0
+    V10,   // the other 1.0.x and 1.1.x
     V12,
-    V13,       // 1.3.x to 1.5.x
-    V16,       // 1.6.0 to 1.6.2
+    V13,  // 1.3.x to 1.5.x
+    V16,  // 1.6.0 to 1.6.2
     V17,
     Current,
 };

@@ -39,8 +39,8 @@ void drawFuselageStrips(const MeshSections& fuselage, SceneSink& sink, MeshSize 
     std::vector<Point3D> here, next;  // the normals of sections i and i + 1
     auto vertex = [&](int j, int i, const std::vector<Point3D>& N, int normalA, int normalB, int uvPoint) {
         const Point2D uv = fuselage.texcoordGet(uvPoint, i);
-        vertexAvgNormal(sink, P(j, i), N[static_cast<std::size_t>(normalA)], N[static_cast<std::size_t>(normalB)],
-                        uv.x, uv.y);
+        vertexAvgNormal(sink, P(j, i), N[static_cast<std::size_t>(normalA)], N[static_cast<std::size_t>(normalB)], uv.x,
+                        uv.y);
     };
     sectionNormals(fuselage, size, 1, here);
     for (int i = 1; i <= size.sections - 1; ++i) {

@@ -173,8 +173,8 @@ void drawFin(const VertWingSection& fin, SceneSink& sink) {
     if (fin.isTwin()) {
         // The twin takes the same normals and texture coordinates.
         drawFinSurface(
-            fin, sink, [&](int i) { return fin.point1Get(i, true); }, [&](int i) { return fin.point2Get(i, true); },
-            A, B);
+            fin, sink, [&](int i) { return fin.point1Get(i, true); }, [&](int i) { return fin.point2Get(i, true); }, A,
+            B);
     }
     sink.textureOff();
 }

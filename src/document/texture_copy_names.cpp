@@ -51,9 +51,9 @@ std::vector<TextureEntry> textureCopyNames(const Plane& plane, const TextureCopy
             const auto copied = copyOf.find(target);
             const bool ownImage = naming.ownImageIsCopy && target == sourceKey;
             const bool otherFile = !naming.replaceable.count(name) && fs::exists(target, ignored);
-            const bool free = target != writtenKey &&
-                              (copied == copyOf.end() ? ownImage || (!sources.count(target) && !otherFile)
-                                                      : copied->second == sourceKey);
+            const bool free =
+                target != writtenKey && (copied == copyOf.end() ? ownImage || (!sources.count(target) && !otherFile)
+                                                                : copied->second == sourceKey);
             if (free) {
                 copyOf.emplace(target, sourceKey);
                 break;

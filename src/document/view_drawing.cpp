@@ -54,8 +54,8 @@ void drawReferences(Plane& plane, const ViewContext& ctx, const ViewParts& parts
                     void (SymWingSections::*compute)(const ViewTransform&),
                     void (SymWingSections::*draw)(const ViewContext&) const) {
     const ViewState& v = ctx.view;
-    for (SymWingSections* panel : {parts.panels.contains(1) ? &plane.mainWing.wing(1) : nullptr,
-                                   parts.stab ? &plane.stab : nullptr}) {
+    for (SymWingSections* panel :
+         {parts.panels.contains(1) ? &plane.mainWing.wing(1) : nullptr, parts.stab ? &plane.stab : nullptr}) {
         if (panel == nullptr) continue;
         (panel->*compute)(v);
         (panel->*draw)(ctx);
@@ -69,13 +69,11 @@ void drawSide(Plane& plane, const ViewContext& ctx, bool equipmentTabOpen, const
     FuselageList& fuselages = plane.fuselages;
     MeshSections& current = fuselages.current();
     if (parts.otherFuselages) {
-        forEachOtherShownFuselage(fuselages, [&](MeshSections& f) {
-            f.drawSide(ctx, -1, MeshSections::kDrawInactive);
-        });
+        forEachOtherShownFuselage(fuselages,
+                                  [&](MeshSections& f) { f.drawSide(ctx, -1, MeshSections::kDrawInactive); });
     }
     if (parts.fuselage && currentShown(fuselages)) {
-        current.drawSide(ctx, -1,
-                         equipmentTabOpen ? MeshSections::kDrawInactive : MeshSections::kHitSideSectionLine);
+        current.drawSide(ctx, -1, equipmentTabOpen ? MeshSections::kDrawInactive : MeshSections::kHitSideSectionLine);
     }
     if (parts.fin) {
         plane.fin.drawSide(ctx, -1, -1, -1, -1,
@@ -88,13 +86,11 @@ void drawHTop(Plane& plane, const ViewContext& ctx, bool equipmentTabOpen, const
     FuselageList& fuselages = plane.fuselages;
     MeshSections& current = fuselages.current();
     if (parts.otherFuselages) {
-        forEachOtherShownFuselage(fuselages, [&](MeshSections& f) {
-            f.drawHTop(ctx, -1, MeshSections::kDrawInactive);
-        });
+        forEachOtherShownFuselage(fuselages,
+                                  [&](MeshSections& f) { f.drawHTop(ctx, -1, MeshSections::kDrawInactive); });
     }
     if (parts.fuselage && currentShown(fuselages)) {
-        current.drawHTop(ctx, -1,
-                         equipmentTabOpen ? MeshSections::kDrawInactive : MeshSections::kHTopPlain);
+        current.drawHTop(ctx, -1, equipmentTabOpen ? MeshSections::kDrawInactive : MeshSections::kHTopPlain);
     }
     forEachIn(parts.boxes, plane.equipment.nbBoxes, [&](int i) { plane.equipment.box(i).drawHTop(ctx); });
     drawReferences(plane, ctx, parts, &SymWingSections::computeHTopPoints, &SymWingSections::drawHTop);

@@ -25,21 +25,29 @@ std::vector<Run> drawingOrder(const Plane& plane, ViewKind mode, bool equipmentT
     const bool fuselageTab = !equipmentTabOpen;
     switch (mode) {
     case ViewKind::VTop:
-        return {{Kind::Panels, panels, true}, {Kind::Stab, 1, true}, {Kind::OtherFuselages, 1, false},
-                {Kind::Fuselage, 1, true}, {Kind::Fin, 1, false}};
+        return {{Kind::Panels, panels, true},
+                {Kind::Stab, 1, true},
+                {Kind::OtherFuselages, 1, false},
+                {Kind::Fuselage, 1, true},
+                {Kind::Fin, 1, false}};
     case ViewKind::Front:
-        return {{Kind::Panels, panels, true}, {Kind::Stab, 1, true}, {Kind::Fuselage, 1, false},
-                {Kind::Fin, 1, true}};
+        return {{Kind::Panels, panels, true}, {Kind::Stab, 1, true}, {Kind::Fuselage, 1, false}, {Kind::Fin, 1, true}};
     case ViewKind::Side: {
         std::vector<Run> order;
         if (equipmentTabOpen) order.push_back({Kind::Boxes, boxes, true});
-        order.insert(order.end(), {{Kind::OtherFuselages, 1, false}, {Kind::Fuselage, 1, fuselageTab},
-                                   {Kind::Fin, 1, fuselageTab}, {Kind::Panels, 1, false}, {Kind::Stab, 1, false}});
+        order.insert(order.end(), {{Kind::OtherFuselages, 1, false},
+                                   {Kind::Fuselage, 1, fuselageTab},
+                                   {Kind::Fin, 1, fuselageTab},
+                                   {Kind::Panels, 1, false},
+                                   {Kind::Stab, 1, false}});
         return order;
     }
     case ViewKind::HTop:
-        return {{Kind::OtherFuselages, 1, false}, {Kind::Fuselage, 1, fuselageTab}, {Kind::Boxes, boxes, equipmentTabOpen},
-                {Kind::Panels, 1, false}, {Kind::Stab, 1, false}};
+        return {{Kind::OtherFuselages, 1, false},
+                {Kind::Fuselage, 1, fuselageTab},
+                {Kind::Boxes, boxes, equipmentTabOpen},
+                {Kind::Panels, 1, false},
+                {Kind::Stab, 1, false}};
     }
     return {};
 }

@@ -31,16 +31,16 @@ void writeGroup(LineWriter& out, const std::string& name, const Point3D& transla
     closeVrmlShape(out);
 }
 
-void writeWorld(LineWriter& out, const Plane& plane, const std::vector<TextureEntry>& textures,
-                const Point3D& origin) {
+void writeWorld(LineWriter& out, const Plane& plane, const std::vector<TextureEntry>& textures, const Point3D& origin) {
     std::size_t texture = 0;  // the entries follow forEachTexturedPart's order
     writeVrmlHeader(out);
     auto writeHalves = [&](const SymWingSections& panel, const char* leftName, const char* rightName) {
         const std::string& url = textures[texture++].name;
-        writeGroup(out, leftName, origin, [&] { writeVrmlWingMesh(out, panel.Left, "left"); }, panel.colorGet(), url,
-                   false);
-        writeGroup(out, rightName, origin, [&] { writeVrmlWingMesh(out, panel.Right, "right"); }, panel.colorGet(),
-                   url, false);
+        writeGroup(
+            out, leftName, origin, [&] { writeVrmlWingMesh(out, panel.Left, "left"); }, panel.colorGet(), url, false);
+        writeGroup(
+            out, rightName, origin, [&] { writeVrmlWingMesh(out, panel.Right, "right"); }, panel.colorGet(), url,
+            false);
     };
     for (int i = 1; i <= plane.mainWing.nbWings; ++i) writeHalves(plane.mainWing.wing(i), "WingLeft", "WingRight");
     writeHalves(plane.stab, "StabLeft", "StabRight");
@@ -50,22 +50,24 @@ void writeWorld(LineWriter& out, const Plane& plane, const std::vector<TextureEn
         const std::string& url = textures[texture++].name;
         for (const bool mirror : {false, true}) {
             if (mirror && fuselage.shift == 0) continue;
-            writeGroup(out, "Fuselage", origin, [&] { writeVrmlFuselageMesh(out, fuselage, mirror); },
-                       fuselage.colorGet(), url, true);
+            writeGroup(
+                out, "Fuselage", origin, [&] { writeVrmlFuselageMesh(out, fuselage, mirror); }, fuselage.colorGet(),
+                url, true);
         }
     }
 
     const std::string& finUrl = textures[texture++].name;
     for (const bool mirror : {false, true}) {
         if (mirror && !plane.fin.isTwin()) continue;
-        writeGroup(out, "Rudder", origin, [&] { writeVrmlFinMesh(out, plane.fin, mirror); }, plane.fin.colorGet(),
-                   finUrl, false);
+        writeGroup(
+            out, "Rudder", origin, [&] { writeVrmlFinMesh(out, plane.fin, mirror); }, plane.fin.colorGet(), finUrl,
+            false);
     }
 
     for (int i = 1; i <= plane.equipment.nbBoxes; ++i) {
         const ElectroBox& box = plane.equipment.box(i);
-        writeGroup(out, "Equipment", box.centerGet(), [&] { writeVrmlBox(out, box.sizeGet()); }, box.colorGet(), "",
-                   false);
+        writeGroup(
+            out, "Equipment", box.centerGet(), [&] { writeVrmlBox(out, box.sizeGet()); }, box.colorGet(), "", false);
     }
     closeVrmlFile(out);
 }
@@ -100,8 +102,8 @@ std::set<std::string> loadTextures(Plane& plane, ImageConverter& converter, Conv
 
 }  // namespace
 
-VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& converter,
-                            ConversionProgress& progress, const Point3D& modelOrigin) {
+VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& converter, ConversionProgress& progress,
+                            const Point3D& modelOrigin) {
     // The current fuselage stays: the fuselage panel still shows it, so the
     // values typed there after the export go into the fuselage it shows.
     plane.fuselages.showAll();

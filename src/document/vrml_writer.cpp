@@ -130,7 +130,11 @@ void writeTwoRingMesh(LineWriter& out, int n, RootPoint root, TipPoint tip,
     writeCoordIndex(out, faces);
     if (texturePoints) {
         writeTextureBlock(
-            out, [&] { for (const std::string& line : *texturePoints) out.writeLine(line); }, faces);
+            out,
+            [&] {
+                for (const std::string& line : *texturePoints) out.writeLine(line);
+            },
+            faces);
     }
     closeMesh(out);
 }
@@ -254,8 +258,7 @@ void writeVrmlFuselageMesh(LineWriter& out, const MeshSections& fuselage, bool m
     const int nc = fuselage.meshPointCount();
     openMesh(out, 70);
     for (int i = 1; i <= ns; ++i)
-        for (int j = 1; j <= nc; ++j)
-            writePoint(out, fuselage.pointGet(j, i, mirror), i == ns && j == nc);
+        for (int j = 1; j <= nc; ++j) writePoint(out, fuselage.pointGet(j, i, mirror), i == ns && j == nc);
     const std::vector<FaceLine> faces = fuselageFaces(ns, nc, fuselage.transparent);
     writeCoordIndex(out, faces);
     if (!fuselage.texture_filename().empty()) {
@@ -286,8 +289,8 @@ void writeVrmlAppearance(LineWriter& out, const ColorRGB& colour, const std::str
     out.writeLine("          {");
     out.writeLine("            material Material");
     out.writeLine("            {");
-    out.writeLine("              diffuseColor " + vrmlReal(colour.red / 255) + " " + vrmlReal(colour.green / 255) + " " +
-                  vrmlReal(colour.blue / 255));
+    out.writeLine("              diffuseColor " + vrmlReal(colour.red / 255) + " " + vrmlReal(colour.green / 255) +
+                  " " + vrmlReal(colour.blue / 255));
     out.writeLine("              transparency 0");
     out.writeLine("            }");
     out.writeLine("            texture ImageTexture {");

@@ -15,7 +15,7 @@ constexpr double kBeyondAll = std::numeric_limits<double>::infinity();
 
 constexpr double kFitMargin = 0.95;    // share of the drawing area a fitted view fills
 constexpr double kFocusMargin = 0.9;   // share of the height a focused section fills
-constexpr double kFallbackZoom = 1.0;     // when neither the fit nor the view has a usable zoom
+constexpr double kFallbackZoom = 1.0;  // when neither the fit nor the view has a usable zoom
 
 // What a view shows: x1..x2 across the screen, y1..y2 up (or, for the VTop
 // plan, down) the screen, in model units.
@@ -59,8 +59,7 @@ void centre(const Extent& extent, double width, double height, VerticalAxis vert
 
 // The whole extent at 95 % of the scale that fills the area in both
 // directions, centred.
-void fitExtent(const Extent& extent, std::int16_t width, std::int16_t height, VerticalAxis vertical,
-               ViewState& view) {
+void fitExtent(const Extent& extent, std::int16_t width, std::int16_t height, VerticalAxis vertical, ViewState& view) {
     const auto across = fillScale(width, extent.x1, extent.x2);
     const auto along = fillScale(height, extent.y1, extent.y2);
     std::optional<double> zoom;
@@ -164,8 +163,8 @@ void fitFront(const Plane& plane, std::int16_t width, std::int16_t height, ViewS
     const double x = halfSpan(plane);
     const double bottom =
         minOf(std::array{fuselage.minElevationPoint(), wingBottom, tipBottom(plane.stab), plane.fin.shift});
-    const double top = maxOf(
-        std::array{fuselage.maxElevationPoint(), wingTop, tipTop(plane.stab), plane.fin.shift + plane.fin.span});
+    const double top =
+        maxOf(std::array{fuselage.maxElevationPoint(), wingTop, tipTop(plane.stab), plane.fin.shift + plane.fin.span});
     fitExtent({-x, x, bottom, top}, width, height, VerticalAxis::Up, view);
 }
 
@@ -187,9 +186,9 @@ void fitSide(const Plane& plane, std::int16_t width, std::int16_t height, bool f
     if (finTabOpen) {
         const VertWingSection& fin = plane.fin;
         extent.x1 = frontEnd(plane, fuselage);
-        extent.x2 = maxOf(std::array{extent.x2, greatestOverPanels(plane.mainWing, tipTrailingEdge),
-                                     tipTrailingEdge(plane.stab), fin.pos1 + fin.length1,
-                                     fin.pos1 + fin.pos2 + fin.length2});
+        extent.x2 =
+            maxOf(std::array{extent.x2, greatestOverPanels(plane.mainWing, tipTrailingEdge),
+                             tipTrailingEdge(plane.stab), fin.pos1 + fin.length1, fin.pos1 + fin.pos2 + fin.length2});
         extent.y1 = minOf(std::array{extent.y1, fin.shift});
         extent.y2 = maxOf(std::array{extent.y2, fin.shift + fin.span});
     }

@@ -52,10 +52,10 @@ Point3D ElectroBox::centerGet() const { return blockCentre(box_size, box_corner)
 
 ColorRGB ElectroBox::colorGet() const {
     switch (box) {
-        case kServo: return {0, 0, 255};
-        case kReceiver: return {0, 255, 0};
-        case kAccumulator: return {255, 0, 0};
-        default: return {0, 0, 0};
+    case kServo: return {0, 0, 255};
+    case kReceiver: return {0, 255, 0};
+    case kAccumulator: return {255, 0, 0};
+    default: return {0, 0, 0};
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include "base/drag_step.h"
 #include "base/dxf_polyline.h"
+#include "base/follow_pointer.h"
 #include "base/hit_test.h"
 #include "fuselage/electro_box.h"
-#include "base/follow_pointer.h"
 
 namespace ferlo {
 
@@ -23,11 +23,19 @@ struct ElectroBox::View {
 };
 
 const ElectroBox::View ElectroBox::kSide{
-    &ElectroBox::sideOutline, &ElectroBox::side_pts, 1, 2, &ElectroBox::elevation,
+    &ElectroBox::sideOutline,
+    &ElectroBox::side_pts,
+    1,
+    2,
+    &ElectroBox::elevation,
     {&ElectroBox::testPositionSide, &ElectroBox::dragSide, &ElectroBox::drawSideLit, &ElectroBox::highlight}};
 
 const ElectroBox::View ElectroBox::kHTop{
-    &ElectroBox::htopOutline, &ElectroBox::htop_pts, 4, 3, &ElectroBox::shift,
+    &ElectroBox::htopOutline,
+    &ElectroBox::htop_pts,
+    4,
+    3,
+    &ElectroBox::shift,
     {&ElectroBox::testPositionHTop, &ElectroBox::dragHTop, &ElectroBox::drawHTopLit, &ElectroBox::highlight}};
 
 namespace {
@@ -48,10 +56,10 @@ QuadOutline rectangle(double front, double rear, double first, double second) {
 std::string layerName(std::int32_t kind, std::int16_t servoId) {
     std::string_view prefix;
     switch (kind) {
-        case ElectroBox::kServo: prefix = "Servo_"; break;
-        case ElectroBox::kReceiver: prefix = "Receiver_"; break;
-        case ElectroBox::kAccumulator: prefix = "Accumulator_"; break;
-        default: break;
+    case ElectroBox::kServo: prefix = "Servo_"; break;
+    case ElectroBox::kReceiver: prefix = "Receiver_"; break;
+    case ElectroBox::kAccumulator: prefix = "Accumulator_"; break;
+    default: break;
     }
     return std::string(prefix) + std::to_string(servoId);
 }
@@ -106,7 +114,9 @@ void ElectroBox::drawSideLit(const ViewContext& ctx, const EdgeSelection& lit) {
 void ElectroBox::initMouseValSide(const ViewState& view) { initMouseValIn(kSide, view); }
 std::int32_t ElectroBox::testPositionSide(double x, double y) const { return testPositionIn(kSide, x, y); }
 bool ElectroBox::dragSide(const ViewState& state, double x, double y) { return dragIn(kSide, state, x, y); }
-void ElectroBox::selectsSide(const ViewContext& ctx, double x, double y) { followPointer(*this, ctx, x, y, kSide.editable); }
+void ElectroBox::selectsSide(const ViewContext& ctx, double x, double y) {
+    followPointer(*this, ctx, x, y, kSide.editable);
+}
 void ElectroBox::saveDXF_side(DxfFile& file, std::int16_t servoId) const { saveDXFIn(kSide, file, servoId); }
 
 void ElectroBox::drawHTop(const ViewContext& ctx, std::int32_t which) {
@@ -116,7 +126,9 @@ void ElectroBox::drawHTopLit(const ViewContext& ctx, const EdgeSelection& lit) {
 void ElectroBox::initMouseValHTop(const ViewState& view) { initMouseValIn(kHTop, view); }
 std::int32_t ElectroBox::testPositionHTop(double x, double y) const { return testPositionIn(kHTop, x, y); }
 bool ElectroBox::dragHTop(const ViewState& state, double x, double y) { return dragIn(kHTop, state, x, y); }
-void ElectroBox::selectsHTop(const ViewContext& ctx, double x, double y) { followPointer(*this, ctx, x, y, kHTop.editable); }
+void ElectroBox::selectsHTop(const ViewContext& ctx, double x, double y) {
+    followPointer(*this, ctx, x, y, kHTop.editable);
+}
 void ElectroBox::saveDXF_htop(DxfFile& file, std::int16_t servoId) const { saveDXFIn(kHTop, file, servoId); }
 
 }  // namespace ferlo

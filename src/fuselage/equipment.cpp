@@ -93,10 +93,10 @@ bool Equipment::equipmentGrabbed() const {
 
 const EquipmentCatalogue* Equipment::catalogueOf(std::int32_t kind) const {
     switch (kind) {
-        case ElectroBox::kServo: return &servoModels;
-        case ElectroBox::kReceiver: return &receiverModels;
-        case ElectroBox::kAccumulator: return &accuModels;
-        default: return nullptr;
+    case ElectroBox::kServo: return &servoModels;
+    case ElectroBox::kReceiver: return &receiverModels;
+    case ElectroBox::kAccumulator: return &accuModels;
+    default: return nullptr;
     }
 }
 

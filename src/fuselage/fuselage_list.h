@@ -26,8 +26,8 @@ namespace ferlo {
 // The rows follow the list: a fuselage added to the list is shown, its row
 // text "Fuselage " and its number in three digits ("Fuselage 004"), and one
 // removed from it takes its row along, so there is always one row per
-// fuselage. A row read from a project file keeps the text stored there. There is always a fuselage 1; every loop runs over fuselages 1
-// to nbFuselages() in order.
+// fuselage. A row read from a project file keeps the text stored there. There is always a fuselage 1; every loop runs
+// over fuselages 1 to nbFuselages() in order.
 class FuselageList {
 public:
     // A limit far above any model. It keeps a damaged file or a held-down
@@ -53,8 +53,7 @@ public:
     std::int16_t currentFuselage = 1;
 
     // A new project's list (see initFuselages).
-    explicit FuselageList(LengthUnit units = LengthUnit::Millimeters,
-                          const ColorRGB& defaultColor = kDefaultPartColor);
+    explicit FuselageList(LengthUnit units = LengthUnit::Millimeters, const ColorRGB& defaultColor = kDefaultPartColor);
 
     std::int16_t nbFuselages() const { return static_cast<std::int16_t>(entries.size()); }
 

@@ -101,12 +101,9 @@ void FuselageList::saveDXF_sideFuselages(DxfFile& file) const { saveDXFFuselages
 
 void FuselageList::saveDXF_vtopFuselages(DxfFile& file) const { saveDXFFuselages(&MeshSections::saveDXF_vtop, file); }
 
-void FuselageList::saveDXF_frontFuselages(DxfFile& file) const {
-    saveDXFFuselages(&MeshSections::saveDXF_front, file);
-}
+void FuselageList::saveDXF_frontFuselages(DxfFile& file) const { saveDXFFuselages(&MeshSections::saveDXF_front, file); }
 
-void FuselageList::saveDXFFuselages(void (MeshSections::*saveDXF)(DxfFile&, std::int16_t) const,
-                                    DxfFile& file) const {
+void FuselageList::saveDXFFuselages(void (MeshSections::*saveDXF)(DxfFile&, std::int16_t) const, DxfFile& file) const {
     for (int i = 1; i <= nbFuselages(); ++i) {
         const MeshSections& f = fuselage(i);
         if (f.nb_cross != 0) (f.*saveDXF)(file, static_cast<std::int16_t>(i));

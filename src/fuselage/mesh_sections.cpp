@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/one_based.h"
 #include "base/length_conversion.h"
+#include "base/one_based.h"
 
 namespace ferlo {
 

@@ -52,14 +52,14 @@ public:
     double initval2 = 0.0;  // second remembered value of a Side-view drag
     double szoom = 0.0;     // scale of the cross-section box, drawing units per length unit
     std::int16_t nb_sections = 0;
-    std::int16_t nb_cross = 0;  // outline points of every cross-section
-    bool cut = false;           // read from the two oldest file generations; nothing uses it
-    bool transparent = false;   // the 3D view draws the fuselage blended
-    double shift = 0.0;         // lateral position (model y) of the centre line
-    double pos_offset = 0.0;    // added to every section position
-    double elevation_offset = 0.0;  // added to every section elevation
-    bool uniqueCurvature = true;    // the shape setters write every section
-    bool linkedCurvatures = true;   // the editor moves both exponent sliders together
+    std::int16_t nb_cross = 0;        // outline points of every cross-section
+    bool cut = false;                 // read from the two oldest file generations; nothing uses it
+    bool transparent = false;         // the 3D view draws the fuselage blended
+    double shift = 0.0;               // lateral position (model y) of the centre line
+    double pos_offset = 0.0;          // added to every section position
+    double elevation_offset = 0.0;    // added to every section elevation
+    bool uniqueCurvature = true;      // the shape setters write every section
+    bool linkedCurvatures = true;     // the editor moves both exponent sliders together
     std::int32_t paint = kIdlePaint;  // hit code grabbed at mouse-down
     std::int16_t sel_sec = 1;         // selected section, a display index
     bool selected = false;            // highlighted under the pointer in a 2D view
@@ -352,8 +352,8 @@ public:
     // Hit codes of the view, kept in `paint` and `selected_part`.
     static constexpr std::int32_t kHitHTopSectionLine = 0;  // strictly between its two side points
     static constexpr std::int32_t kHitHTopGap = 3;          // between two sections, only with Ctrl
-    static constexpr std::int32_t kHitHTopFirstSide = 5;   // a point of the first side line
-    static constexpr std::int32_t kHitHTopSecondSide = 6;  // a point of the second side line
+    static constexpr std::int32_t kHitHTopFirstSide = 5;    // a point of the first side line
+    static constexpr std::int32_t kHitHTopSecondSide = 6;   // a point of the second side line
     // `which` of drawHTop: the section line `selected1` lit (any value not
     // named here draws so too); that line and the two first-side segments
     // meeting at its point lit; kDrawInactive as in the Side and VTop views.

@@ -91,8 +91,8 @@ void MeshSections::smoothLine(LineOf lineOf, Apply apply) {
         const auto cur = slotOf(d);
         const auto next = slotOf(d + 1);
         if (!prev || !cur || !next) continue;
-        smoothed[static_cast<std::size_t>(d)] = smoothValue(sec_pos[*prev], sec_pos[*cur], sec_pos[*next],
-                                                            lineOf(*prev), lineOf(*cur), lineOf(*next));
+        smoothed[static_cast<std::size_t>(d)] =
+            smoothValue(sec_pos[*prev], sec_pos[*cur], sec_pos[*next], lineOf(*prev), lineOf(*cur), lineOf(*next));
     }
     for (int d = 2; d <= n - 1; ++d) {
         if (const auto& value = smoothed[static_cast<std::size_t>(d)]) apply(*slotOf(d), *value);

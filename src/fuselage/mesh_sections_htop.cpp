@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "base/drag_step.h"
+#include "base/dxf_layers.h"
 #include "base/dxf_polyline.h"
 #include "base/hit_test.h"
 #include "base/one_based.h"
 #include "base/screen_outline.h"
 #include "base/view_transform.h"
 #include "fuselage/mesh_sections.h"
-#include "base/dxf_layers.h"
 
 namespace ferlo {
 

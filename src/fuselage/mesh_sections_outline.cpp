@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 
-
 namespace ferlo {
 
 namespace {
@@ -34,9 +33,9 @@ MeshSections::OutlineFactor MeshSections::outlineFactor(const OutlineAngle& angl
 
 Point2D MeshSections::SectionShape::offset(const OutlineFactor& factor) const {
     switch (factor.half) {
-        case OutlineHalf::LeftEnd: return {-halfWidth, 0.0};
-        case OutlineHalf::Upper: return {halfWidth * factor.across, bias * height * factor.up};
-        case OutlineHalf::Lower: break;
+    case OutlineHalf::LeftEnd: return {-halfWidth, 0.0};
+    case OutlineHalf::Upper: return {halfWidth * factor.across, bias * height * factor.up};
+    case OutlineHalf::Lower: break;
     }
     return {halfWidth * factor.across, (1 - bias) * height * factor.up};
 }

@@ -77,8 +77,8 @@ void MeshSections::readV026(ValueReader& in) {
 }
 
 void MeshSections::readRecord(ValueReader& in, const RecordLayout& layout) {
-    FuselageRecord r{nb_sections, nb_cross,        shift,           pos_offset, elevation_offset, cut,
-                     transparent, uniqueCurvature, linkedCurvatures, color,      {}};
+    FuselageRecord r{nb_sections,     nb_cross,         shift, pos_offset, elevation_offset, cut, transparent,
+                     uniqueCurvature, linkedCurvatures, color, {}};
     in.skipKeyword();
     r.nb_sections = in.readCount(0, kMaxSections, "number of fuselage sections");
     r.nb_cross = in.readCount(0, kMaxCrossPoints, "number of fuselage outline points");

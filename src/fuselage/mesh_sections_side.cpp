@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "base/drag_step.h"
+#include "base/dxf_layers.h"
 #include "base/dxf_polyline.h"
 #include "base/hit_test.h"
 #include "base/screen_outline.h"
-#include "base/dxf_layers.h"
 #include "fuselage/mesh_sections.h"
 
 namespace ferlo {
@@ -96,9 +96,9 @@ void MeshSections::drawSide(const ViewContext& ctx, std::int16_t selected1, std:
         if (inactive) return ctx.colors.colorInactive;
         const long index = static_cast<long>(i);
         const bool meetsPoint = index == k || index == k + 1;
-        const bool lit = line == ProfileLine::Section  ? index == k
-                         : line == ProfileLine::Top    ? which == kHitSideTopPoint && meetsPoint
-                                                       : which == kHitSideBottomPoint && meetsPoint;
+        const bool lit = line == ProfileLine::Section ? index == k
+                         : line == ProfileLine::Top   ? which == kHitSideTopPoint && meetsPoint
+                                                      : which == kHitSideBottomPoint && meetsPoint;
         return lit ? ctx.colors.colorSelected : kBlack;
     });
 }
@@ -150,14 +150,14 @@ void MeshSections::initMouseValSide(const ViewState& view) {
     if (!slot) return;
     const std::size_t s = *slot;
     switch (paint) {
-        case kHitSideSectionLine: initval = view.shiftkey ? sec_pos[s] : sec_elevation[s]; break;
-        case kHitSideTopPoint: initval = sec_height[s]; break;
-        case kHitSideBottomPoint:
-            initval = sec_elevation[s];
-            initval2 = sec_elevation[s] + sec_height[s];
-            break;
-        case kHitSideGap: initval = sec_pos[s]; break;
-        default: break;
+    case kHitSideSectionLine: initval = view.shiftkey ? sec_pos[s] : sec_elevation[s]; break;
+    case kHitSideTopPoint: initval = sec_height[s]; break;
+    case kHitSideBottomPoint:
+        initval = sec_elevation[s];
+        initval2 = sec_elevation[s] + sec_height[s];
+        break;
+    case kHitSideGap: initval = sec_pos[s]; break;
+    default: break;
     }
 }
 
@@ -172,16 +172,16 @@ bool MeshSections::dragSide(const ViewState& view, double x, double y) {
     double& elevation = sec_elevation[*slot];
     double& height = sec_height[*slot];
     switch (paint) {
-        case kHitSideSectionLine:
-            return assignIfSaveable(
-                {view.shiftkey ? FieldValue{pos, initval + d->across} : FieldValue{elevation, initval + d->up()}});
-        case kHitSideTopPoint: return assignIfSaveable({{height, initval + d->up()}});
-        case kHitSideBottomPoint: {
-            // The top, remembered in initval2, stays where it was.
-            const double bottom = initval + d->up();
-            return assignIfSaveable({{elevation, bottom}, {height, initval2 - bottom}});
-        }
-        default: return false;  // a gap's section was inserted at mouse-down
+    case kHitSideSectionLine:
+        return assignIfSaveable(
+            {view.shiftkey ? FieldValue{pos, initval + d->across} : FieldValue{elevation, initval + d->up()}});
+    case kHitSideTopPoint: return assignIfSaveable({{height, initval + d->up()}});
+    case kHitSideBottomPoint: {
+        // The top, remembered in initval2, stays where it was.
+        const double bottom = initval + d->up();
+        return assignIfSaveable({{elevation, bottom}, {height, initval2 - bottom}});
+    }
+    default: return false;  // a gap's section was inserted at mouse-down
     }
 }
 

@@ -1,5 +1,5 @@
-#include "fuselage/mesh_sections.h"
 #include "base/part_texture.h"
+#include "fuselage/mesh_sections.h"
 
 namespace ferlo {
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/drag_step.h"
+#include "base/dxf_layers.h"
 #include "base/dxf_polyline.h"
 #include "base/hit_test.h"
 #include "base/screen_outline.h"
 #include "base/value_reader.h"
-#include "base/dxf_layers.h"
 #include "fuselage/mesh_sections.h"
 
 namespace ferlo {
@@ -77,10 +77,10 @@ void MeshSections::drawVTop(const ViewContext& ctx, std::int32_t which) const {
     if (nb_cross == 0) return;
     PaletteColor color = kBlack;
     switch (which) {
-        case kVTopHighlighted: color = ctx.colors.colorSelected; break;
-        case kDrawInactive: color = ctx.colors.colorInactive; break;
-        case kVTopErase: color = kWhite; break;
-        default: break;
+    case kVTopHighlighted: color = ctx.colors.colorSelected; break;
+    case kDrawInactive: color = ctx.colors.colorInactive; break;
+    case kVTopErase: color = kWhite; break;
+    default: break;
     }
     const std::span<const Point2D> ring = storedVTopRing();
     drawPolyline(ctx.canvas, closedAtFront(ring), color);

@@ -30,9 +30,7 @@ public:
     // The entries of `row` (0..lastRow()), columns 0..lastColumn().
     T* row(int row) { return cells_.data() + index(row, 0); }
 
-    T get(int row, int column) const {
-        return contains(row, column) ? cells_[index(row, column)] : T{};
-    }
+    T get(int row, int column) const { return contains(row, column) ? cells_[index(row, column)] : T{}; }
 
     void set(int row, int column, const T& value) {
         if (contains(row, column)) cells_[index(row, column)] = value;

@@ -25,8 +25,7 @@ struct Neighbour {
 
 // Among points first..last, the one whose x is nearest to x (the first of
 // equal candidates wins), optionally skipping points whose z equals `skipZ`.
-Neighbour nearestByX(const AirfoilPoints& airfoil, std::size_t first, std::size_t last, double x,
-                     const double* skipZ) {
+Neighbour nearestByX(const AirfoilPoints& airfoil, std::size_t first, std::size_t last, double x, const double* skipZ) {
     Neighbour best;
     for (std::size_t j = first; j <= last; ++j) {
         if (skipZ != nullptr && airfoil[j].z == *skipZ) continue;
@@ -42,11 +41,9 @@ double roundToHundredths(double value) { return std::nearbyint(value * 100.0) / 
 
 const AirfoilPoints& builtInAirfoil() {
     static const AirfoilPoints table{
-        {0, 0, 0},
-        {1, 0, 0},        {0.6, 0, -0.06},  {0.3, 0, -0.065}, {0.225, 0, -0.0625},
-        {0.15, 0, -0.06}, {0.1, 0, -0.05},  {0.05, 0, -0.04}, {0, 0, -0.005},
-        {0, 0, 0.005},    {0.05, 0, 0.04},  {0.1, 0, 0.05},   {0.15, 0, 0.06},
-        {0.2, 0, 0.0625}, {0.3, 0, 0.065},  {0.6, 0, 0.06},   {1, 0, 0},
+        {0, 0, 0},       {1, 0, 0},        {0.6, 0, -0.06}, {0.3, 0, -0.065}, {0.225, 0, -0.0625}, {0.15, 0, -0.06},
+        {0.1, 0, -0.05}, {0.05, 0, -0.04}, {0, 0, -0.005},  {0, 0, 0.005},    {0.05, 0, 0.04},     {0.1, 0, 0.05},
+        {0.15, 0, 0.06}, {0.2, 0, 0.0625}, {0.3, 0, 0.065}, {0.6, 0, 0.06},   {1, 0, 0},
     };
     return table;
 }
@@ -125,8 +122,8 @@ XyPoints parseXyPoints(const std::string& path) {
                 x = *value;
             } else {
                 if (read.points.size() > static_cast<std::size_t>(kMaxAirfoilPoints)) {
-                    throw ReadError(path, lineNumber, "the airfoil has more than " +
-                                                          std::to_string(kMaxAirfoilPoints) + " points");
+                    throw ReadError(path, lineNumber,
+                                    "the airfoil has more than " + std::to_string(kMaxAirfoilPoints) + " points");
                 }
                 read.points.push_back({x, 0.0, *value});
                 read.lines.push_back(lineNumber);

@@ -85,8 +85,7 @@ public:
 
 private:
     void pressWings(std::int32_t (SymWingSections::*testPosition)(double, double) const,
-                    void (SymWingSections::*initMouseVal)(const ViewState&), const ViewState& view, double x,
-                    double y);
+                    void (SymWingSections::*initMouseVal)(const ViewState&), const ViewState& view, double x, double y);
 
     template <typename Action>
     void forEachWing(Action action) {

@@ -12,9 +12,7 @@ namespace {
 
 using RecordReader = void (SymWingSections::*)(ValueReader&);
 
-std::int16_t readPanelCount(ValueReader& in) {
-    return in.readCount(1, MainWing::kMaxWingPanels, "wing panel count");
-}
+std::int16_t readPanelCount(ValueReader& in) { return in.readCount(1, MainWing::kMaxWingPanels, "wing panel count"); }
 
 // Makes the panels whose records `readPanels` reads completely the list (see
 // adoptItemsRead).
@@ -36,8 +34,7 @@ SymWingSections readPanel(ValueReader& in, RecordReader readRecord, const ColorR
 
 // The list of the older files: two records whatever the count; a count other
 // than 2 keeps the first one only.
-void readTwoRecordList(MainWing& list, ValueReader& in, RecordReader readRecord,
-                       const ColorRGB& defaultColor) {
+void readTwoRecordList(MainWing& list, ValueReader& in, RecordReader readRecord, const ColorRGB& defaultColor) {
     const std::int16_t count = readPanelCount(in);
     replaceByPanelsRead(list, [&](std::vector<SymWingSections>& panels) {
         panels.push_back(readPanel(in, readRecord, defaultColor));

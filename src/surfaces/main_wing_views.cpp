@@ -19,8 +19,8 @@ void MainWing::printFrontWings(Canvas& printer, const ViewColors& colors, const 
 }
 
 void MainWing::pressWings(std::int32_t (SymWingSections::*testPosition)(double, double) const,
-                          void (SymWingSections::*initMouseVal)(const ViewState&), const ViewState& view,
-                          double x, double y) {
+                          void (SymWingSections::*initMouseVal)(const ViewState&), const ViewState& view, double x,
+                          double y) {
     int i = 1;
     for (; i <= nbWings; ++i) {
         SymWingSections& w = wing(i);

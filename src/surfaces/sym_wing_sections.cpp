@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "base/units.h"
 #include "base/length_conversion.h"
+#include "base/units.h"
 
 namespace ferlo {
 

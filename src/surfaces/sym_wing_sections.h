@@ -27,8 +27,8 @@ public:
     double initval = 0.0;
     double initval2 = 0.0;
     double initval3 = 0.0;
-    WingSection Left;   // positive-y half
-    WingSection Right;  // mirrored half
+    WingSection Left;     // positive-y half
+    WingSection Right;    // mirrored half
     std::int16_t nb = 0;  // airfoil points
     double span = 0.0;
     double length1 = 0.0;

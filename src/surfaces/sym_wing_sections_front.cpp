@@ -4,10 +4,10 @@
 // sets the dihedral (with Shift: the spanwise position and the span).
 
 #include "base/drag_step.h"
-#include "base/dxf_polyline.h"
-#include "base/hit_test.h"
 #include "base/dxf_layers.h"
+#include "base/dxf_polyline.h"
 #include "base/follow_pointer.h"
+#include "base/hit_test.h"
 #include "surfaces/sym_wing_sections.h"
 
 namespace ferlo {

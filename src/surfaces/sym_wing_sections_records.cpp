@@ -10,10 +10,9 @@ namespace {
 
 // The geometry of a "Wing Type" record, in the order of its lines.
 constexpr std::array<double SymWingSections::*, 10> kRecordGeometry{
-    &SymWingSections::span,       &SymWingSections::length1,    &SymWingSections::length2,
-    &SymWingSections::thickness1, &SymWingSections::thickness2, &SymWingSections::pos1,
-    &SymWingSections::pos2,       &SymWingSections::elevation1, &SymWingSections::elevation2,
-    &SymWingSections::shift,
+    &SymWingSections::span,       &SymWingSections::length1, &SymWingSections::length2, &SymWingSections::thickness1,
+    &SymWingSections::thickness2, &SymWingSections::pos1,    &SymWingSections::pos2,    &SymWingSections::elevation1,
+    &SymWingSections::elevation2, &SymWingSections::shift,
 };
 
 using RecordGeometry = std::array<double, kRecordGeometry.size()>;

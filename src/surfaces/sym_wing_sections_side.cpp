@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/dxf_layers.h"
 #include "base/dxf_polyline.h"
 #include "base/one_based.h"
 #include "base/view_transform.h"
-#include "base/dxf_layers.h"
 #include "surfaces/sym_wing_sections.h"
 
 namespace ferlo {
@@ -16,8 +16,8 @@ namespace ferlo {
 std::vector<Point2D> SymWingSections::rootSection() const {
     // The airfoil scaled by the root chord along the axis and by the root
     // chord times the relative thickness in height.
-    const std::size_t count = std::min<std::size_t>(nb > 0 ? static_cast<std::size_t>(nb) : 0,
-                                                    airfoil.empty() ? 0 : airfoil.size() - 1);
+    const std::size_t count =
+        std::min<std::size_t>(nb > 0 ? static_cast<std::size_t>(nb) : 0, airfoil.empty() ? 0 : airfoil.size() - 1);
     std::vector<Point2D> section;
     section.reserve(count);
     for (std::size_t i = 1; i <= count; ++i) {

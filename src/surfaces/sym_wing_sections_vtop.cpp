@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "base/drag_step.h"
-#include "base/dxf_polyline.h"
-#include "base/hit_test.h"
 #include "base/dxf_layers.h"
+#include "base/dxf_polyline.h"
 #include "base/follow_pointer.h"
+#include "base/hit_test.h"
 #include "base/planform_drag.h"
 #include "surfaces/sym_wing_sections.h"
 
@@ -31,7 +31,8 @@ namespace {
 // The largest of the values, from 0, as a whole number (halves to even).
 std::int16_t roundedMaximum(double a, double b, double c, double d) {
     const double largest = std::max({0.0, a, b, c, d});
-    return static_cast<std::int16_t>(std::nearbyint(std::min(largest, double{std::numeric_limits<std::int16_t>::max()})));
+    return static_cast<std::int16_t>(
+        std::nearbyint(std::min(largest, double{std::numeric_limits<std::int16_t>::max()})));
 }
 
 }  // namespace

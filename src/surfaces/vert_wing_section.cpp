@@ -1,10 +1,10 @@
 #include "surfaces/vert_wing_section.h"
 
+#include "base/dxf_layers.h"
 #include "base/dxf_polyline.h"
+#include "base/length_conversion.h"
 #include "base/one_based.h"
 #include "base/units.h"
-#include "base/dxf_layers.h"
-#include "base/length_conversion.h"
 
 namespace ferlo {
 

@@ -9,8 +9,8 @@
 #include "base/canvas.h"
 #include "base/dxf_writer.h"
 #include "base/geometry.h"
-#include "base/screen_outline.h"
 #include "base/part_texture.h"
+#include "base/screen_outline.h"
 #include "base/texture_context.h"
 #include "base/texture_title.h"
 #include "base/value_reader.h"
@@ -44,10 +44,10 @@ public:
     double thickness1 = 0.0;
     double thickness2 = 0.0;
     double pos1 = 0.0;
-    double pos2 = 0.0;     // tip leading edge aft of the root's (sweep)
-    double shift = 0.0;    // height of the root
-    double offset1 = 0.0;  // lateral position of the root's centre line
-    double offset2 = 0.0;  // of the tip's, relative to the root's
+    double pos2 = 0.0;                // tip leading edge aft of the root's (sweep)
+    double shift = 0.0;               // height of the root
+    double offset1 = 0.0;             // lateral position of the root's centre line
+    double offset2 = 0.0;             // of the tip's, relative to the root's
     std::int32_t paint = kIdlePaint;  // hit code grabbed at mouse-down
     bool selected = false;            // the pointer is over an edge or corner
     std::int32_t selected_part = 0;   // hit code of the last hover test

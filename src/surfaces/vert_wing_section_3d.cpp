@@ -20,7 +20,14 @@ struct ProfileRow {
     double h;
 };
 constexpr std::array<ProfileRow, 8> kHalfProfile{{
-    {0, 0}, {0.05, 0.8}, {0.1, 1.0}, {0.15, 1.2}, {0.2, 1.25}, {0.3, 1.3}, {0.6, 1.2}, {1.0, 0},
+    {0, 0},
+    {0.05, 0.8},
+    {0.1, 1.0},
+    {0.15, 1.2},
+    {0.2, 1.25},
+    {0.3, 1.3},
+    {0.6, 1.2},
+    {1.0, 0},
 }};
 constexpr double kProfileScale = 2.6;
 

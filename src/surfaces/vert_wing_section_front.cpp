@@ -13,7 +13,11 @@ QuadOutline VertWingSection::frontOutline() const {
     const double tipCentre = offset1 + offset2;
     const double tipHeight = shift + span;
     const Point2D rootLeft{offset1 - rootHalf, shift};
-    return {{{}, rootLeft, {offset1 + rootHalf, shift}, {tipCentre + tipHalf, tipHeight}, {tipCentre - tipHalf, tipHeight},
+    return {{{},
+             rootLeft,
+             {offset1 + rootHalf, shift},
+             {tipCentre + tipHalf, tipHeight},
+             {tipCentre - tipHalf, tipHeight},
              rootLeft}};
 }
 

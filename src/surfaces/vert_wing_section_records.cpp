@@ -17,8 +17,8 @@ void VertWingSection::save(ValueWriter& out) const {
     out.keyword("Rudder");
     out.integer(nb);
     // The offsets stand before `shift` in the file.
-    for (double value : {span, length1, length2, thickness1, thickness2, pos1, pos2, offset1, offset2, shift,
-                         color.red, color.green, color.blue}) {
+    for (double value : {span, length1, length2, thickness1, thickness2, pos1, pos2, offset1, offset2, shift, color.red,
+                         color.green, color.blue}) {
         out.number(value);
     }
 }

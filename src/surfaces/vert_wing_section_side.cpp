@@ -1,8 +1,8 @@
 #include "base/drag_step.h"
-#include "base/dxf_polyline.h"
-#include "base/hit_test.h"
 #include "base/dxf_layers.h"
+#include "base/dxf_polyline.h"
 #include "base/follow_pointer.h"
+#include "base/hit_test.h"
 #include "base/planform_drag.h"
 #include "surfaces/vert_wing_section.h"
 
@@ -13,7 +13,11 @@ namespace ferlo {
 QuadOutline VertWingSection::sideOutline() const {
     const double tipLeading = pos1 + pos2;
     const double tipHeight = shift + span;
-    return {{{}, {pos1, shift}, {pos1 + length1, shift}, {tipLeading + length2, tipHeight}, {tipLeading, tipHeight},
+    return {{{},
+             {pos1, shift},
+             {pos1 + length1, shift},
+             {tipLeading + length2, tipHeight},
+             {tipLeading, tipHeight},
              {pos1, shift}}};
 }
 
@@ -21,13 +25,13 @@ QuadOutline VertWingSection::sideOutline() const {
 // 5 leading edge.
 EdgeSelection VertWingSection::sideHighlight(std::int32_t code) {
     switch (code) {
-        case kHitTipEdge: return {4, -1, -1, -1};
-        case kHitRootEdge: return {2, 3, 4, 5};
-        case kHitTipTrailingCorner: return {3, 4, -1, -1};
-        case kHitRootTrailingCorner: return {2, 3, -1, -1};
-        case kHitTipLeadingCorner: return {4, 5, -1, -1};
-        case kHitRootLeadingCorner: return {2, 5, -1, -1};
-        default: return kNoEdgeSelected;
+    case kHitTipEdge: return {4, -1, -1, -1};
+    case kHitRootEdge: return {2, 3, 4, 5};
+    case kHitTipTrailingCorner: return {3, 4, -1, -1};
+    case kHitRootTrailingCorner: return {2, 3, -1, -1};
+    case kHitTipLeadingCorner: return {4, 5, -1, -1};
+    case kHitRootLeadingCorner: return {2, 5, -1, -1};
+    default: return kNoEdgeSelected;
     }
 }
 

@@ -10,7 +10,11 @@ QuadOutline VertWingSection::vtopOutline() const {
     const double half = thickness1 * length1 / 2;
     const double trailing = pos1 + length1;
     const Point2D leadingRight{offset1 + half, pos1};
-    return {{{}, leadingRight, {offset1 + half, trailing}, {offset1 - half, trailing}, {offset1 - half, pos1},
+    return {{{},
+             leadingRight,
+             {offset1 + half, trailing},
+             {offset1 - half, trailing},
+             {offset1 - half, pos1},
              leadingRight}};
 }
 

@@ -51,8 +51,7 @@ void WingSection::computeSectionPoints(std::vector<Point3D>& points, const Point
                                        double thickness) const {
     for (int i = 1; i <= nb; ++i) {
         const Point3D a = airfoilPointGet(i);
-        points[static_cast<std::size_t>(i)] = {origin.x + a.x * chord, origin.y,
-                                               origin.z + a.z * chord * thickness};
+        points[static_cast<std::size_t>(i)] = {origin.x + a.x * chord, origin.y, origin.z + a.z * chord * thickness};
     }
 }
 
@@ -73,8 +72,7 @@ void WingSection::loadTexture(ImageConverter& converter, ConversionProgress& pro
 }
 
 void WingSection::textureMap(TextureContext& context) {
-    mapPartTextureReporting(textureFields(), textureSteps(), context, kWingSectionTextureError,
-                            reportedTextureFailure);
+    mapPartTextureReporting(textureFields(), textureSteps(), context, kWingSectionTextureError, reportedTextureFailure);
 }
 
 Point3D WingSection::point1Get(int i) const { return entryOrZero(rootPoints, i); }

@@ -10,14 +10,14 @@ namespace ferlo {
 // zoom in the 3D box's mouse units) and the state of a mouse drag on the
 // box, for its mouse handlers. The view transform never writes them.
 struct CameraState {
-    double viewYaw = 0.0;    // committed yaw
-    double viewPitch = 0.0;  // committed pitch
-    double viewPanX = 0.0;   // committed pans: a fifth of a model unit each
-    double viewPanY = 0.0;   // positive moves the model up
-    double viewZoom = 0.0;   // committed zoom: 5 model units away each
-    bool rotateDrag = false;  // left button
-    bool zoomDrag = false;    // left button with Shift
-    bool panDrag = false;     // right button
+    double viewYaw = 0.0;        // committed yaw
+    double viewPitch = 0.0;      // committed pitch
+    double viewPanX = 0.0;       // committed pans: a fifth of a model unit each
+    double viewPanY = 0.0;       // positive moves the model up
+    double viewZoom = 0.0;       // committed zoom: 5 model units away each
+    bool rotateDrag = false;     // left button
+    bool zoomDrag = false;       // left button with Shift
+    bool panDrag = false;        // right button
     double rotateOriginX = 0.0;  // mouse X - viewYaw at the mouse-down
     double rotateOriginY = 0.0;  // mouse Y - viewPitch
     double panOriginX = 0.0;     // mouse X - viewPanX

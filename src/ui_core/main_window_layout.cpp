@@ -20,8 +20,7 @@ MainWindowLayout layoutMainWindow(int workAreaWidth, int workAreaHeight, int too
     parameters.top = workAreaHeight - parameters.height - toolbarHeight;
 
     layout.logo = {0, toolbarHeight, t - 3, parameters.top - toolbarHeight};
-    layout.logoVisible =
-        workAreaWidth > (smallFonts ? kSmallFontsLogoMinWorkAreaWidth : kLogoMinWorkAreaWidth);
+    layout.logoVisible = workAreaWidth > (smallFonts ? kSmallFontsLogoMinWorkAreaWidth : kLogoMinWorkAreaWidth);
 
     const int viewsWidth = workAreaWidth - t - kRightMargin;
     const int middle = workAreaHeight / 2;

@@ -40,8 +40,9 @@ PreferencesRead readPreferencesFile(const std::filesystem::path& path) {
         return {{}, error.what()};
     }
     if (text.size() > kMaxPreferencesFileBytes) {
-        return {{}, path.string() + ": the file is larger than preferences can be (" +
-                        std::to_string(kMaxPreferencesFileBytes) + " bytes)"};
+        return {{},
+                path.string() + ": the file is larger than preferences can be (" +
+                    std::to_string(kMaxPreferencesFileBytes) + " bytes)"};
     }
     std::istringstream in(text);
     ValueReader values(in, path.string());

@@ -20,8 +20,7 @@ class ConversionProgressWindow : public QWidget, public ConversionProgress {
 public:
     static constexpr std::chrono::milliseconds kShowAfter{300};
 
-    explicit ConversionProgressWindow(std::chrono::milliseconds showAfter = kShowAfter,
-                                      QWidget* parent = nullptr);
+    explicit ConversionProgressWindow(std::chrono::milliseconds showAfter = kShowAfter, QWidget* parent = nullptr);
 
     void begin() override;
     void setValue(int percent) override;

@@ -42,10 +42,9 @@ void loadProjection(const Frustum& frustum) {
 void loadCamera(const CameraTransform& camera) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const GLfloat light[] = {static_cast<GLfloat>(camera.lightPosition[0]),
-                             static_cast<GLfloat>(camera.lightPosition[1]),
-                             static_cast<GLfloat>(camera.lightPosition[2]),
-                             static_cast<GLfloat>(camera.lightPosition[3])};
+    const GLfloat light[] = {
+        static_cast<GLfloat>(camera.lightPosition[0]), static_cast<GLfloat>(camera.lightPosition[1]),
+        static_cast<GLfloat>(camera.lightPosition[2]), static_cast<GLfloat>(camera.lightPosition[3])};
     glLightfv(GL_LIGHT0, GL_POSITION, light);
     glLoadMatrixd(camera.modelView.data());
 }

@@ -57,9 +57,7 @@ void QtImageConverter::turnQuarter() {
 
 // The image as it stands, the pending turn made. A quarter turn exchanges
 // the sides exactly; no pixel is interpolated.
-QImage QtImageConverter::current() const {
-    return turned_ ? image_.transformed(QTransform().rotate(90)) : image_;
-}
+QImage QtImageConverter::current() const { return turned_ ? image_.transformed(QTransform().rotate(90)) : image_; }
 
 void QtImageConverter::resize(int width, int height) {
     // Qt's scaler keeps an image of the size asked as it is, so a pending

@@ -180,8 +180,8 @@ QImage SceneView::grabFramebuffer() {
     if (!context_->makeCurrent(&offscreenSurface())) return {};
     if (!grabTarget_ || grabTarget_->size() != pixels) {
         // RGB like the window, so the picture reads back opaque.
-        grabTarget_ = std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::Depth,
-                                                                 GL_TEXTURE_2D, GL_RGB8);
+        grabTarget_ =
+            std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::Depth, GL_TEXTURE_2D, GL_RGB8);
     }
     grabTarget_->bind();
     drawFrame(pixels.width(), pixels.height());

@@ -46,8 +46,7 @@ struct SceneServices {
 class SceneView : public QWidget {
     Q_OBJECT  // found by type among the 3D box's children
 
-public:
-    SceneView(Plane& plane, const SceneServices& services, QWidget* parent = nullptr);
+        public : SceneView(Plane& plane, const SceneServices& services, QWidget* parent = nullptr);
     ~SceneView() override;
 
     // A new rendering context (the earlier one, with its display list and

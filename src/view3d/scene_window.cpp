@@ -15,9 +15,7 @@ SceneWindow::SceneWindow(QWidget& host, std::function<void()> paint) : host_(hos
 
 bool SceneWindow::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::UpdateRequest:
-        paint_();
-        return true;
+    case QEvent::UpdateRequest: paint_(); return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -29,8 +27,7 @@ bool SceneWindow::event(QEvent* event) {
         QCoreApplication::sendEvent(&host_, &copy);
         return true;
     }
-    default:
-        return QWindow::event(event);
+    default: return QWindow::event(event);
     }
 }
 

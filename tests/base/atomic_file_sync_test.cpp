@@ -63,8 +63,8 @@ TEST(AtomicFileSync, FlushesTheFileBeforeTheRenameAndTheFolderAfter) {
     const std::string prefix = "fsync " + (folder / ".plane.flx.").string();
     EXPECT_EQ(calls[0].rfind(prefix, 0), 0u) << calls[0];
     const std::string temporary = calls[0].substr(6);
-    EXPECT_EQ(calls[1], "rename " + (dir.path() / std::filesystem::path(temporary).filename()).string() + " " +
-                            target.string());
+    EXPECT_EQ(calls[1],
+              "rename " + (dir.path() / std::filesystem::path(temporary).filename()).string() + " " + target.string());
     EXPECT_EQ(calls[2], "fsync " + folder.string());
 }
 

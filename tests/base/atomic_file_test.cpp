@@ -84,7 +84,8 @@ TEST(AtomicFile, FailuresCarryTheSystemsReason) {
     TempDir dir;
     expectWriteError([&] { AtomicFile file(dir.path() / "missing" / "plane.flx", LinkAtTarget::Replace); }, ENOENT);
     // The system would take the name only up to the NUL, another file's name.
-    expectWriteError([&] { AtomicFile file(dir.path() / std::string("plane.flx\0.bmp", 14), LinkAtTarget::Replace); }, EINVAL);
+    expectWriteError([&] { AtomicFile file(dir.path() / std::string("plane.flx\0.bmp", 14), LinkAtTarget::Replace); },
+                     EINVAL);
     EXPECT_TRUE(dir.names().empty());
 
     // The rename fails: the target is a folder.

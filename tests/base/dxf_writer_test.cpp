@@ -51,16 +51,21 @@ TEST_F(DxfWriterTest, EmptyExportIsTheEightLinesOfTheFrame) {
 
 TEST_F(DxfWriterTest, NumberForms) {
     const std::pair<double, const char*> cases[] = {
-        {0, " 0 "}, {-12.5, "-12.5 "}, {1.25, " 1.25 "}, {700, " 700 "}, {-0.0, " 0 "},
-        {1.0 / 3.0, " 0.3333333333333333 "}, {-2.0 / 3.0, "-0.6666666666666666 "},
+        {0, " 0 "},
+        {-12.5, "-12.5 "},
+        {1.25, " 1.25 "},
+        {700, " 700 "},
+        {-0.0, " 0 "},
+        {1.0 / 3.0, " 0.3333333333333333 "},
+        {-2.0 / 3.0, "-0.6666666666666666 "},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(dxfNumber(value), text) << value;
 }
 
 TEST_F(DxfWriterTest, LineEntityLayout) {
     dxfLine(file, 1, 2, 0, -3.5, 4, 0, "Wing");
-    const std::vector<std::string> expected{" 0 ", "LINE", " 8 ", "Wing", " 10 ", " 1 ", " 20 ", " 2 ", " 30 ",
-                                            " 0 ", " 11 ", "-3.5 ", " 21 ", " 4 ", " 31 ", " 0 "};
+    const std::vector<std::string> expected{" 0 ",  "LINE", " 8 ",  "Wing",  " 10 ", " 1 ", " 20 ", " 2 ",
+                                            " 30 ", " 0 ",  " 11 ", "-3.5 ", " 21 ", " 4 ", " 31 ", " 0 "};
     EXPECT_EQ(writtenLines(), expected);
 }
 
@@ -73,10 +78,10 @@ TEST_F(DxfWriterTest, LayerNamesOfUpTo32Characters) {
         const std::string layer(length, static_cast<char>('a' + length % 26));
         const double x = static_cast<double>(length);
         dxfLine(file, x, -x, 0, x + 1, -x - 1, 0, layer);
-        const std::vector<std::string> entity{" 0 ",  "LINE",           " 8 ",  layer,
-                                              " 10 ", dxfNumber(x),     " 20 ", dxfNumber(-x),
-                                              " 30 ", " 0 ",            " 11 ", dxfNumber(x + 1),
-                                              " 21 ", dxfNumber(-x - 1), " 31 ", " 0 "};
+        const std::vector<std::string> entity{
+            " 0 ",         "LINE", " 8 ", layer,  " 10 ",           dxfNumber(x), " 20 ",
+            dxfNumber(-x), " 30 ", " 0 ", " 11 ", dxfNumber(x + 1), " 21 ",       dxfNumber(-x - 1),
+            " 31 ",        " 0 "};
         expected.insert(expected.end(), entity.begin(), entity.end());
     }
     const std::string written = out.str();
@@ -98,10 +103,14 @@ TEST_F(DxfWriterTest, EveryLineWritesItsOwnStart) {
             EXPECT_THROW(dxfLine(file, b.x, b.y, b.z, 4, std::nan(""), 0, "Wing"), std::invalid_argument);
         }
         dxfLine(file, from.x, from.y, from.z, to.x, to.y, to.z, "Wing");
-        const std::vector<std::string> entity{" 0 ",  "LINE",            " 8 ",  "Wing",
-                                              " 10 ", dxfNumber(from.x), " 20 ", dxfNumber(from.y),
-                                              " 30 ", dxfNumber(from.z), " 11 ", dxfNumber(to.x),
-                                              " 21 ", dxfNumber(to.y),   " 31 ", dxfNumber(to.z)};
+        const std::vector<std::string> entity{" 0 ",  "LINE",
+                                              " 8 ",  "Wing",
+                                              " 10 ", dxfNumber(from.x),
+                                              " 20 ", dxfNumber(from.y),
+                                              " 30 ", dxfNumber(from.z),
+                                              " 11 ", dxfNumber(to.x),
+                                              " 21 ", dxfNumber(to.y),
+                                              " 31 ", dxfNumber(to.z)};
         expected.insert(expected.end(), entity.begin(), entity.end());
     }
     EXPECT_EQ(writtenLines(), expected);

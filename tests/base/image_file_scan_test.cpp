@@ -41,8 +41,9 @@ TEST(ImageFileScan, CountsJpegScansAndRefusesMoreThanAnyEncoderWrites) {
         EXPECT_EQ(scan.problem(file.size()), "");
     }
     for (const int scans : {kMaxJpegScans + 1, 20000}) {
-        EXPECT_EQ(problemOf(jpegWithScans(scans)), "the JPEG file holds more than 300 scans, more than any "
-                                                   "encoder writes (each scan is decoded over the whole image)");
+        EXPECT_EQ(problemOf(jpegWithScans(scans)),
+                  "the JPEG file holds more than 300 scans, more than any "
+                  "encoder writes (each scan is decoded over the whole image)");
         ImageFileScan scan;
         const std::string file = jpegWithScans(scans);
         scan.feed({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
@@ -75,12 +76,15 @@ TEST(ImageFileScan, RefusesABitmapShorterThanThePixelsItsHeaderClaims) {
         std::string problem;
     };
     const Case cases[] = {
-        {bitmap(1, 262150, 24, 0, 4), "the bitmap file holds 58 bytes, but its header claims 1 x 262150 pixels, "
-                                      "which need 1048653 bytes"},
-        {bitmap(2896, 2896, 24, 0, 4), "the bitmap file holds 58 bytes, but its header claims 2896 x 2896 "
-                                       "pixels, which need 25160502 bytes"},
-        {bitmap(2, -3, 24, 0, 4), "the bitmap file holds 58 bytes, but its header claims 2 x 3 pixels, which "
-                                  "need 76 bytes"},
+        {bitmap(1, 262150, 24, 0, 4),
+         "the bitmap file holds 58 bytes, but its header claims 1 x 262150 pixels, "
+         "which need 1048653 bytes"},
+        {bitmap(2896, 2896, 24, 0, 4),
+         "the bitmap file holds 58 bytes, but its header claims 2896 x 2896 "
+         "pixels, which need 25160502 bytes"},
+        {bitmap(2, -3, 24, 0, 4),
+         "the bitmap file holds 58 bytes, but its header claims 2 x 3 pixels, which "
+         "need 76 bytes"},
         {bitmap(-2147483647 - 1, 2147483647, 32, 0, 4), ""},  // a width Qt refuses itself
         {bitmap(2147483647, 2147483647, 32, 0, 4),
          "the bitmap file holds 58 bytes, but its header claims 2147483647 x 2147483647 pixels, which need "

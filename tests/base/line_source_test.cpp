@@ -40,7 +40,8 @@ private:
 TEST(LineSource, HandsOutLinesWithoutTheirEndsAcrossRefills) {
     // Lines long enough that some cross the end of the buffer's blocks.
     std::string text;
-    for (int i = 0; i < 200; ++i) text += std::string(static_cast<std::size_t>(i * 17 % 4000), 'a' + i % 26) + (i % 2 ? "\r\n" : "\n");
+    for (int i = 0; i < 200; ++i)
+        text += std::string(static_cast<std::size_t>(i * 17 % 4000), 'a' + i % 26) + (i % 2 ? "\r\n" : "\n");
     text += "last";
     std::istringstream in(text);
     LineSource lines(in, "t");

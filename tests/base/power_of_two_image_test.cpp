@@ -11,10 +11,9 @@ TEST(PowerOfTwoImage, NearestPowerOfTwoOnALogScale) {
     struct Case {
         std::int64_t size, expected;
     };
-    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{60, 64}, Case{90, 64}, Case{91, 128},
-                         Case{100, 128}, Case{181, 128}, Case{182, 256}, Case{256, 256}, Case{300, 256},
-                         Case{362, 256}, Case{363, 512}, Case{400, 512}, Case{640, 512}, Case{725, 1024},
-                         Case{2147483647, std::int64_t{1} << 31}}) {
+    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{60, 64}, Case{90, 64}, Case{91, 128}, Case{100, 128},
+                         Case{181, 128}, Case{182, 256}, Case{256, 256}, Case{300, 256}, Case{362, 256}, Case{363, 512},
+                         Case{400, 512}, Case{640, 512}, Case{725, 1024}, Case{2147483647, std::int64_t{1} << 31}}) {
         EXPECT_EQ(nearestPowerOfTwo(c.size), c.expected) << c.size;
     }
 }
@@ -60,10 +59,12 @@ TEST(PowerOfTwoImage, UnusableImagesAreImageErrorsNamingTheSizeAndTheLimit) {
     };
     for (const Case c : {Case{"missing.bmp", "no such image"}, Case{"flat.bmp", "the image is empty"},
                          Case{"narrow.bmp", "the image is empty"},
-                         Case{"huge.bmp", "the image is 10001 x 10000 pixels; an image may have at most 100000000 "
-                                          "pixels (100 megapixels)"},
-                         Case{"long.bmp", "the image is 1 x 100000001 pixels; an image may have at most 100000000 "
-                                          "pixels (100 megapixels)"}}) {
+                         Case{"huge.bmp",
+                              "the image is 10001 x 10000 pixels; an image may have at most 100000000 "
+                              "pixels (100 megapixels)"},
+                         Case{"long.bmp",
+                              "the image is 1 x 100000001 pixels; an image may have at most 100000000 "
+                              "pixels (100 megapixels)"}}) {
         try {
             loadPowerOfTwoImage(converter, c.file, false);
             ADD_FAILURE() << c.file << " loaded";

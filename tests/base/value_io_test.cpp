@@ -51,15 +51,21 @@ struct BadValue {
 
 TEST(ValueReader, AValueThatCannotBeReadIsAReadErrorWithItsLine) {
     const BadValue cases[] = {
-        {"16\r\n32768\r\n", 2, BadValue::Int16},      {"1\r\n-32769\r\n", 2, BadValue::Int16},
-        {"1\r\n3000000000\r\n", 2, BadValue::Int32},  {"1\r\nabc\r\n", 2, BadValue::Double},
-        {"1\r\n", 2, BadValue::Double},                {"1\r\nTrue\r\n", 2, BadValue::Bool},
-        {"1\r\nname\r\n", 2, BadValue::String},        {"1\r\n0\r\n", 2, BadValue::Count},
-        {"1\r\n40000\r\n", 2, BadValue::Count},    {"1\r\n1e13\r\n", 2, BadValue::Double},
+        {"16\r\n32768\r\n", 2, BadValue::Int16},
+        {"1\r\n-32769\r\n", 2, BadValue::Int16},
+        {"1\r\n3000000000\r\n", 2, BadValue::Int32},
+        {"1\r\nabc\r\n", 2, BadValue::Double},
+        {"1\r\n", 2, BadValue::Double},
+        {"1\r\nTrue\r\n", 2, BadValue::Bool},
+        {"1\r\nname\r\n", 2, BadValue::String},
+        {"1\r\n0\r\n", 2, BadValue::Count},
+        {"1\r\n40000\r\n", 2, BadValue::Count},
+        {"1\r\n1e13\r\n", 2, BadValue::Double},
         {"1\r\n-2E+300\r\n", 2, BadValue::Double},
         // A text the writer could not write back (a carriage return inside),
         // or no file name could hold (a NUL).
-        {"1\r\n\"wo\rod.jpg\"\r\n", 2, BadValue::String}, {"1\r\n\"wood.jpg\r\"\n", 2, BadValue::String},
+        {"1\r\n\"wo\rod.jpg\"\r\n", 2, BadValue::String},
+        {"1\r\n\"wood.jpg\r\"\n", 2, BadValue::String},
         {"1\r\n\"wood.jpg\0.bmp\"\r\n"s, 2, BadValue::String},
     };
     for (const auto& c : cases) {
@@ -68,12 +74,12 @@ TEST(ValueReader, AValueThatCannotBeReadIsAReadErrorWithItsLine) {
         r.skipKeyword();
         try {
             switch (c.kind) {
-                case BadValue::Int16: r.readInt16(); break;
-                case BadValue::Int32: r.readInt32(); break;
-                case BadValue::Double: r.readDouble(); break;
-                case BadValue::Bool: r.readBool(); break;
-                case BadValue::String: r.readString(); break;
-                case BadValue::Count: r.readCount(1, 100, "panel count"); break;
+            case BadValue::Int16: r.readInt16(); break;
+            case BadValue::Int32: r.readInt32(); break;
+            case BadValue::Double: r.readDouble(); break;
+            case BadValue::Bool: r.readBool(); break;
+            case BadValue::String: r.readString(); break;
+            case BadValue::Count: r.readCount(1, 100, "panel count"); break;
             }
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const ReadError& e) {
@@ -103,8 +109,8 @@ TEST(ValueWriter, TextValuesReadBackAsTheyWereAndLineBreaksAreRefused) {
 
 // A number the reader would refuse is not written: the file stays readable.
 TEST(ValueWriter, NumbersBeyondTheFileLimitAreRefused) {
-    for (const double refused : {1.5e12, -1e13, std::numeric_limits<double>::infinity(),
-                                 std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double refused :
+         {1.5e12, -1e13, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         std::ostringstream out;
         LineWriter lines(out, "t");
         ValueWriter w(lines);

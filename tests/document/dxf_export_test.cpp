@@ -93,14 +93,17 @@ protected:
 // holds the current fuselage only. An existing file is replaced.
 TEST_F(DxfExportTest, EachViewWritesItsPartsInOrderInsideTheFrame) {
     const std::vector<ViewCase> cases{
-        {"VTop", ViewKind::VTop,
+        {"VTop",
+         ViewKind::VTop,
          everyPanelParts(&SymWingSections::saveDXF_vtop, &VertWingSection::saveDXF_vtop, &MeshSections::saveDXF_vtop),
          {"Wing", "Fin", "Fuselage_1", "Fuselage_2"}},
-        {"Front", ViewKind::Front,
+        {"Front",
+         ViewKind::Front,
          everyPanelParts(&SymWingSections::saveDXF_front, &VertWingSection::saveDXF_front,
                          &MeshSections::saveDXF_front),
          {"Wing", "Fin", "Fuselage_1", "Fuselage_2"}},
-        {"Side", ViewKind::Side,
+        {"Side",
+         ViewKind::Side,
          [](const Plane& p, DxfFile& f) {
              p.mainWing.wing(1).saveDXF_side(f);
              p.stab.saveDXF_side(f);
@@ -110,7 +113,8 @@ TEST_F(DxfExportTest, EachViewWritesItsPartsInOrderInsideTheFrame) {
              p.equipment.box(1).saveDXF_side(f, 1);
          },
          {"Wing", "Fin", "Fuselage_1", "Fuselage_2", "Servo_1"}},
-        {"HTop", ViewKind::HTop,
+        {"HTop",
+         ViewKind::HTop,
          [](const Plane& p, DxfFile& f) {
              p.fuselages.fuselage(1).saveDXF_htop(f);
              p.equipment.box(1).saveDXF_htop(f, 1);
@@ -165,8 +169,12 @@ TEST_F(DxfExportTest, InchesDivideEveryCoordinateBy25_4) {
         const auto& mm = millimetres[i];
         const auto& in = inches[i];
         EXPECT_EQ(in.layer, mm.layer);
-        for (auto [a, b] : {std::pair{in.x1, mm.x1}, {in.y1, mm.y1}, {in.z1, mm.z1}, {in.x2, mm.x2},
-                            {in.y2, mm.y2}, {in.z2, mm.z2}}) {
+        for (auto [a, b] : {std::pair{in.x1, mm.x1},
+                            {in.y1, mm.y1},
+                            {in.z1, mm.z1},
+                            {in.x2, mm.x2},
+                            {in.y2, mm.y2},
+                            {in.z2, mm.z2}}) {
             EXPECT_NEAR(a, b / 25.4, 1e-9) << "line " << i;
         }
     }
@@ -200,8 +208,7 @@ TEST_F(DxfExportTest, FailedExportLeavesThePreviousFileAndThePen) {
     const std::vector<Failure> failures{
         // A panel count beyond the panels held: the export stops after panel 1.
         {"missing panel", [](Plane& p, const TempDir&) { p.mainWing.nbWings = 7; }, ViewKind::VTop},
-        {"invalid current fuselage", [](Plane& p, const TempDir&) { p.fuselages.currentFuselage = 9; },
-         ViewKind::HTop},
+        {"invalid current fuselage", [](Plane& p, const TempDir&) { p.fuselages.currentFuselage = 9; }, ViewKind::HTop},
         // The disk is full.
         {"disk full", [](Plane&, const TempDir&) {}, ViewKind::Side, 100},
     };

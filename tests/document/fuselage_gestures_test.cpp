@@ -192,8 +192,8 @@ TEST(FuselageGestures, AHiddenCurrentFuselageAnswersNoHitTest) {
         ViewKind mode;
         double x, y;  // on section 2's line (Side, HTop) or the front line (VTop)
     };
-    for (const Case& c : {Case{ViewKind::Side, 410, 180}, Case{ViewKind::HTop, 410, 300},
-                          Case{ViewKind::VTop, kXoff, kYoff}}) {
+    for (const Case& c :
+         {Case{ViewKind::Side, 410, 180}, Case{ViewKind::HTop, 410, 300}, Case{ViewKind::VTop, kXoff, kYoff}}) {
         DrawingArea area = fuselageArea(c.mode);
         area.plane.fuselages.setShown(1, false);
         MeshSections& f = area.plane.fuselages.current();

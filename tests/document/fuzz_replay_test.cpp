@@ -29,8 +29,7 @@ TEST(FuzzReplay, RecordReaders) {
 }
 
 TEST(FuzzReplay, AirfoilFilesAndFixtures) {
-    const auto files =
-        filesIn({FERLO_FUZZ_DIR "/corpus/airfoil", FERLO_FUZZ_DIR "/kept/airfoil"});
+    const auto files = filesIn({FERLO_FUZZ_DIR "/corpus/airfoil", FERLO_FUZZ_DIR "/kept/airfoil"});
     ASSERT_FALSE(files.empty());
     expectEveryInputPasses(files, fuzz::checkAirfoilFile);
     expectEveryInputPasses(filesIn({FERLO_FIXTURES_DIR}, ".xy"), fuzz::checkAirfoilFile);

@@ -177,13 +177,13 @@ TEST(MouseSteps, AHoverDrawsOnlyThePartWhoseHighlightChanges) {
         Point2D on, along;
         std::string part;
     } cases[] = {
-        {kVTop, false, {350, 760}, {350, 770}, "stab"},             // the stabiliser's tip chord
-        {kFront, false, {100, 170}, {102, 170}, "fin"},             // the fin's root edge, never lit there
-        {kSide, false, {650, 270}, {651, 271}, "fin"},              // the fin's root leading corner
-        {kSide, false, {200, 190}, {201, 190}, "fuselage"},         // section 2's top point
-        {kSide, true, {215, 250}, {220, 250}, "box"},               // the box's bottom edge
-        {kHTop, false, {200, 350}, {200, 351}, "fuselage"},         // section 2's side point
-        {kHTop, true, {215, 302.5}, {225, 302.5}, "box"},           // the box's handle
+        {kVTop, false, {350, 760}, {350, 770}, "stab"},      // the stabiliser's tip chord
+        {kFront, false, {100, 170}, {102, 170}, "fin"},      // the fin's root edge, never lit there
+        {kSide, false, {650, 270}, {651, 271}, "fin"},       // the fin's root leading corner
+        {kSide, false, {200, 190}, {201, 190}, "fuselage"},  // section 2's top point
+        {kSide, true, {215, 250}, {220, 250}, "box"},        // the box's bottom edge
+        {kHTop, false, {200, 350}, {200, 351}, "fuselage"},  // section 2's side point
+        {kHTop, true, {215, 302.5}, {225, 302.5}, "box"},    // the box's handle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.view.mode));
@@ -217,13 +217,13 @@ TEST(MouseSteps, ADragRedrawsOnlyWhatItGrabbed) {
         Point2D from, to;
         Parts grabbed;
     } cases[] = {
-        {kVTop, false, {350, 760}, {352, 775}, {"stab"}},         // the stabiliser's tip chord
-        {kFront, false, {100, 170}, {105, 170}, {"fin"}},         // the fin's root edge
-        {kSide, false, {650, 270}, {660, 270}, {"fin"}},          // the fin's root leading corner
-        {kSide, false, {200, 190}, {200, 180}, {"fuselage"}},     // section 2's top point
-        {kSide, true, {215, 250}, {215, 240}, {"box"}},           // the box's bottom edge
-        {kHTop, true, {215, 302.5}, {225, 302.5}, {"box"}},       // the box's handle, its lower side
-        {kHTop, false, {200, 350}, {200, 360}, {"fuselage"}},     // section 2's side point
+        {kVTop, false, {350, 760}, {352, 775}, {"stab"}},      // the stabiliser's tip chord
+        {kFront, false, {100, 170}, {105, 170}, {"fin"}},      // the fin's root edge
+        {kSide, false, {650, 270}, {660, 270}, {"fin"}},       // the fin's root leading corner
+        {kSide, false, {200, 190}, {200, 180}, {"fuselage"}},  // section 2's top point
+        {kSide, true, {215, 250}, {215, 240}, {"box"}},        // the box's bottom edge
+        {kHTop, true, {215, 302.5}, {225, 302.5}, {"box"}},    // the box's handle, its lower side
+        {kHTop, false, {200, 350}, {200, 360}, {"fuselage"}},  // section 2's side point
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.view.mode));
@@ -271,14 +271,10 @@ TEST(MouseSteps, AMouseDownGrabsWhatTheViewEdits) {
         Point2D at;
         Parts grabbed;
     } cases[] = {
-        {kVTop, false, {350, 760}, {"stab"}},
-        {kVTop, false, {100, 820}, {}},  // the fin is only shown
-        {kFront, false, {100, 170}, {"fin"}},
-        {kSide, false, {650, 270}, {"fin"}},
-        {kSide, true, {650, 270}, {}},
-        {kSide, false, {200, 190}, {"fuselage"}},
-        {kSide, true, {200, 190}, {}},
-        {kSide, true, {215, 250}, {"box"}},
+        {kVTop, false, {350, 760}, {"stab"}}, {kVTop, false, {100, 820}, {}},  // the fin is only shown
+        {kFront, false, {100, 170}, {"fin"}}, {kSide, false, {650, 270}, {"fin"}},
+        {kSide, true, {650, 270}, {}},        {kSide, false, {200, 190}, {"fuselage"}},
+        {kSide, true, {200, 190}, {}},        {kSide, true, {215, 250}, {"box"}},
         {kHTop, false, {215, 302.5}, {}},  // the box is only shown
         {kHTop, true, {215, 302.5}, {"box"}},
     };

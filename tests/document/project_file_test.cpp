@@ -210,8 +210,7 @@ TEST(ProjectFile, ACopyNamedLikeTheProjectFileIsRenamed) {
 // unit, and the next save writes them so.
 TEST(ProjectFile, CatalogueSizesFollowTheUnitOfTheProjectRead) {
     for (const LengthUnit fileUnit : {LengthUnit::Inches, LengthUnit::Millimeters}) {
-        const LengthUnit workingUnit =
-            fileUnit == LengthUnit::Inches ? LengthUnit::Millimeters : LengthUnit::Inches;
+        const LengthUnit workingUnit = fileUnit == LengthUnit::Inches ? LengthUnit::Millimeters : LengthUnit::Inches;
         TempDir dir;
         FakeImageConverter converter;
         Plane written;
@@ -264,9 +263,9 @@ enum Block { kNone, kWings, kStab, kFuselages, kFin, kBoxes, kUnits, kObjectList
 
 struct DamagedCase {
     const char* name;
-    int keptLines;          // the file cut after this many lines; 0 keeps all
-    int badLine;            // this line replaced by text that is no value; 0 none
-    const char* header;     // replaces the header line when not null
+    int keptLines;       // the file cut after this many lines; 0 keeps all
+    int badLine;         // this line replaced by text that is no value; 0 none
+    const char* header;  // replaces the header line when not null
     int errorLine;
     Block lastBlockRead;
 };

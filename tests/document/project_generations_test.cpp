@@ -22,10 +22,10 @@ TEST(ProjectGenerations, TheHeaderPicksTheFirstMatchingRowOfTheDispatch) {
         const char* version;
         ProjectGeneration generation;
     } cases[] = {
-        {"V0.1.4", G::V01},    {"V 0.2.12", G::V0212}, {"V 0.2.5", G::V02},   {"V 0.3.0", G::V030},
-        {"V 0.3.1", G::V031},  {"V 1.0.0", G::V031},   {"V 1.0.3", G::V10},   {"V 1.1.2", G::V10},
-        {"V 1.2.0", G::V12},   {"V 1.4.1", G::V13},    {"V 1.5.0", G::V13},   {"V 1.6.0", G::V16},
-        {"V 1.6.2", G::V16},   {"V 1.6.3", G::Current}, {"V 1.7.0", G::V17},  {"V 2.2.1", G::Current},
+        {"V0.1.4", G::V01},       {"V 0.2.12", G::V0212},  {"V 0.2.5", G::V02}, {"V 0.3.0", G::V030},
+        {"V 0.3.1", G::V031},     {"V 1.0.0", G::V031},    {"V 1.0.3", G::V10}, {"V 1.1.2", G::V10},
+        {"V 1.2.0", G::V12},      {"V 1.4.1", G::V13},     {"V 1.5.0", G::V13}, {"V 1.6.0", G::V16},
+        {"V 1.6.2", G::V16},      {"V 1.6.3", G::Current}, {"V 1.7.0", G::V17}, {"V 2.2.1", G::Current},
         {"V 1.6.2 ", G::Current},
     };
     for (const auto& c : cases) {
@@ -134,8 +134,7 @@ TEST(ProjectGenerations, AnOldFileLeavesTheUnitAndATwinFinsOffsetsAsTheyWere) {
     plane.units = LengthUnit::Inches;
     plane.fin.offset1 = 12;
     plane.fin.offset2 = 3;
-    const ProjectReadResult result =
-        readProject(plane, std::filesystem::path(FERLO_FIXTURES_DIR) / "project_v02.flx");
+    const ProjectReadResult result = readProject(plane, std::filesystem::path(FERLO_FIXTURES_DIR) / "project_v02.flx");
     ASSERT_EQ(result.status, ProjectReadStatus::Read) << result.message;
     EXPECT_EQ(plane.units, LengthUnit::Inches);
     EXPECT_EQ(plane.fin.offset1, 12);
@@ -145,8 +144,8 @@ TEST(ProjectGenerations, AnOldFileLeavesTheUnitAndATwinFinsOffsetsAsTheyWere) {
 TEST(ObjectListRecords, RowsForFuselagesTheFileDoesNotHoldAreAnError) {
     FuselageList fuselages;
     fuselages.addFuselage(false, LengthUnit::Millimeters, kDefaultPartColor);
-    std::istringstream text(testing::crlfLines(
-        {"ObjectList", "3", "\"Fuselage 001\"", "#FALSE#", "\"Fuselage 002\"", "#FALSE#", "\"Fuselage 003\"", "#TRUE#"}));
+    std::istringstream text(testing::crlfLines({"ObjectList", "3", "\"Fuselage 001\"", "#FALSE#", "\"Fuselage 002\"",
+                                                "#FALSE#", "\"Fuselage 003\"", "#TRUE#"}));
     ValueReader in(text, "rows.flx");
     try {
         readObjectList(fuselages, in);

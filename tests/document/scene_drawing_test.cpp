@@ -31,19 +31,67 @@ struct NormalCase {
 TEST(SceneNormals, UnitVectorsAndOneZeroZeroWithoutDirection) {
     const double half = std::sqrt(0.5);
     const NormalCase cases[] = {
-        {"3 4 0", [] { return normalize({3, 4, 0}); }, {0.6, 0.8, 0}},
-        {"tiny", [] { return normalize({0, 0, -1e-300}); }, {0, 0, -1}},
-        {"huge", [] { return normalize({1e300, 1e300, 0}); }, {half, half, 0}},
-        {"zero", [] { return normalize({0, 0, 0}); }, {1, 0, 0}},
-        {"NaN", [] { return normalize({kNaN, 1, 0}); }, {1, 0, 0}},
-        {"infinite", [] { return normalize({kInf, 1, 0}); }, {1, 0, 0}},
-        {"face x y", [] { return faceNormal({0, 0, 0}, {1, 0, 0}, {0, 1, 0}); }, {0, 0, 1}},
-        {"face y x", [] { return faceNormal({0, 0, 0}, {0, 2, 0}, {3, 0, 0}); }, {0, 0, -1}},
-        {"coincident points", [] { return faceNormal({1, 2, 3}, {1, 2, 3}, {4, 5, 6}); }, {1, 0, 0}},
-        {"mid of x and y", [] { return midNormal({1, 0, 0}, {0, 1, 0}); }, {half, half, 0}},
-        {"mid of opposites", [] { return midNormal({0, 0, 1}, {0, 0, -1}); }, {1, 0, 0}},
+        {"3 4 0",
+         [] {
+             return normalize({3, 4, 0});
+         },
+         {0.6, 0.8, 0}},
+        {"tiny",
+         [] {
+             return normalize({0, 0, -1e-300});
+         },
+         {0, 0, -1}},
+        {"huge",
+         [] {
+             return normalize({1e300, 1e300, 0});
+         },
+         {half, half, 0}},
+        {"zero",
+         [] {
+             return normalize({0, 0, 0});
+         },
+         {1, 0, 0}},
+        {"NaN",
+         [] {
+             return normalize({kNaN, 1, 0});
+         },
+         {1, 0, 0}},
+        {"infinite",
+         [] {
+             return normalize({kInf, 1, 0});
+         },
+         {1, 0, 0}},
+        {"face x y",
+         [] {
+             return faceNormal({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+         },
+         {0, 0, 1}},
+        {"face y x",
+         [] {
+             return faceNormal({0, 0, 0}, {0, 2, 0}, {3, 0, 0});
+         },
+         {0, 0, -1}},
+        {"coincident points",
+         [] {
+             return faceNormal({1, 2, 3}, {1, 2, 3}, {4, 5, 6});
+         },
+         {1, 0, 0}},
+        {"mid of x and y",
+         [] {
+             return midNormal({1, 0, 0}, {0, 1, 0});
+         },
+         {half, half, 0}},
+        {"mid of opposites",
+         [] {
+             return midNormal({0, 0, 1}, {0, 0, -1});
+         },
+         {1, 0, 0}},
         {"mid of zeros", [] { return midNormal({}, {}); }, {1, 0, 0}},
-        {"sub", [] { return vectorSub({5, 7, 9}, {1, 2, 3}); }, {4, 5, 6}},
+        {"sub",
+         [] {
+             return vectorSub({5, 7, 9}, {1, 2, 3});
+         },
+         {4, 5, 6}},
     };
     for (const NormalCase& c : cases) testing::expectNear(c.operation(), c.expected, c.what);
 }
@@ -91,8 +139,16 @@ TEST_F(SceneTest, BoxIsAQuadStripAroundItsLengthAndTwoEndQuads) {
     const auto& strip = sink.shapes()[0];
     EXPECT_EQ(strip.primitive, Primitive::QuadStrip);
     expectSamePoints(positions(strip),
-                     {{c.x, c.y, c.z}, {x1, c.y, c.z}, {c.x, c.y, z1}, {x1, c.y, z1}, {c.x, y1, z1}, {x1, y1, z1},
-                      {c.x, y1, c.z}, {x1, y1, c.z}, {c.x, c.y, c.z}, {x1, c.y, c.z}},
+                     {{c.x, c.y, c.z},
+                      {x1, c.y, c.z},
+                      {c.x, c.y, z1},
+                      {x1, c.y, z1},
+                      {c.x, y1, z1},
+                      {x1, y1, z1},
+                      {c.x, y1, c.z},
+                      {x1, y1, c.z},
+                      {c.x, c.y, c.z},
+                      {x1, c.y, c.z}},
                      "quad strip");
     const Point3D normals[] = {{0, -1, -1}, {0, -1, 1}, {0, 1, 1}, {0, 1, -1}, {0, -1, -1}};
     for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(strip.vertices[k].normal, normals[k / 2]) << k;
@@ -242,13 +298,11 @@ TEST_F(SceneTest, DrawOrderBoxesPanelsStabiliserFinShownFuselages) {
     drawScene(plane, sink);
     EXPECT_TRUE(sink.balanced());
     const std::vector<PartRun> expected = {
-        {{0, 0, 255}, 3, false},  // box 1: strip and two ends
-        {{0, 255, 0}, 3, false},  // box 2
-        {panel1, 4, false},       // left strip and cap, right strip and cap
-        {panel2, 4, false},
-        {stab, 4, false},
-        {fin, 4, false},          // fin and twin, each a strip and a cap
-        {opaque, 2, false},       // two strips between three sections
+        {{0, 0, 255}, 3, false},                                     // box 1: strip and two ends
+        {{0, 255, 0}, 3, false},                                     // box 2
+        {panel1, 4, false},                                          // left strip and cap, right strip and cap
+        {panel2, 4, false},      {stab, 4, false}, {fin, 4, false},  // fin and twin, each a strip and a cap
+        {opaque, 2, false},                                          // two strips between three sections
         {transparent, 2, true},
     };
     EXPECT_EQ(runs(sink), expected);

@@ -85,11 +85,10 @@ TEST_P(WingHalfTest, StripRoundBothSectionsThenTipCapPairs) {
 
 // Pairs of the tip cap: n - i + 1 with i for i up to n / 2 rounded half to
 // even; with nb 11 the middle point 6 comes twice.
-INSTANTIATE_TEST_SUITE_P(
-    CapPairs, WingHalfTest,
-    ::testing::Values(CapCase{9, {9, 1, 8, 2, 7, 3, 6, 4}},
-                      CapCase{11, {11, 1, 10, 2, 9, 3, 8, 4, 7, 5, 6, 6}},
-                      CapCase{16, {16, 1, 15, 2, 14, 3, 13, 4, 12, 5, 11, 6, 10, 7, 9, 8}}));
+INSTANTIATE_TEST_SUITE_P(CapPairs, WingHalfTest,
+                         ::testing::Values(CapCase{9, {9, 1, 8, 2, 7, 3, 6, 4}},
+                                           CapCase{11, {11, 1, 10, 2, 9, 3, 8, 4, 7, 5, 6, 6}},
+                                           CapCase{16, {16, 1, 15, 2, 14, 3, 13, 4, 12, 5, 11, 6, 10, 7, 9, 8}}));
 
 class WingPanelSceneTest : public ::testing::Test {
 protected:
@@ -113,7 +112,8 @@ TEST_F(WingPanelSceneTest, RightHalfNormalsAreTheMirroredLeftOnesAndFaceOutwards
     const auto& l = left.shapes()[0].vertices;
     const auto& r = right.shapes()[0].vertices;
     ASSERT_EQ(l.size(), r.size());
-    for (std::size_t k = 0; k < l.size(); ++k) testing::expectNear(r[k].normal, mirrored(l[k].normal), "vertex " + std::to_string(k));
+    for (std::size_t k = 0; k < l.size(); ++k)
+        testing::expectNear(r[k].normal, mirrored(l[k].normal), "vertex " + std::to_string(k));
 
     // Away from the section's chord line on either side (the chord line
     // joins the trailing edge, point 1, and the leading edge), the normal
@@ -312,7 +312,8 @@ TEST(FinTwinScene, TwinRepeatsTheFinMovedAcrossWithItsNormalsAndTexture) {
             // the strip alternates root and tip, the cap holds tip points only.
             const bool tip = part == 1 || k % 2 == 1;
             const double moved = tip ? 50.0 : 40.0;
-            testing::expectNear(twin[k].position, {single[k].position.x, single[k].position.y - moved, single[k].position.z},
+            testing::expectNear(twin[k].position,
+                                {single[k].position.x, single[k].position.y - moved, single[k].position.z},
                                 "twin vertex " + std::to_string(k));
             EXPECT_EQ(twin[k].normal, single[k].normal);
             EXPECT_EQ(twin[k].texCoord.has_value(), single[k].texCoord.has_value());

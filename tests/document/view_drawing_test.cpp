@@ -51,14 +51,24 @@ TEST(ViewDrawing, EachViewDrawsItsPartsInItsOrder) {
          200,
          {{W, 8}, {B, 8}, {W, 8}, {B, 8}, {L, 8}, {B, 4}},
          {{40, {92.5, 170, 107.5, 170, B}}}},
-        {ViewKind::Side, false, 0, 300, {{B, 7}, {W, 4}, {B, 4}, {L, 32}}, {{0, {0, 270, 200, 190, B}}, {11, {650, 270, 800, 270, B}}}},
+        {ViewKind::Side,
+         false,
+         0,
+         300,
+         {{B, 7}, {W, 4}, {B, 4}, {L, 32}},
+         {{0, {0, 270, 200, 190, B}}, {11, {650, 270, 800, 270, B}}}},
         {ViewKind::Side,
          true,
          0,
          300,
          {{W, 4}, {B, 4}, {L, 7}, {W, 4}, {L, 4}, {L, 32}},
          {{4, boxSideBottom}, {19, {650, 270, 800, 270, L}}}},
-        {ViewKind::HTop, false, 0, 300, {{B, 7}, {W, 4}, {B, 4}, {L, 16}}, {{0, {0, 310, 200, 350, B}}, {11, boxHTopFirst}}},
+        {ViewKind::HTop,
+         false,
+         0,
+         300,
+         {{B, 7}, {W, 4}, {B, 4}, {L, 16}},
+         {{0, {0, 310, 200, 350, B}}, {11, boxHTopFirst}}},
         {ViewKind::HTop, true, 0, 300, {{L, 7}, {W, 4}, {B, 4}, {L, 16}}, {{11, boxHTopFirst}}},
     };
     for (const Case& c : cases) {
@@ -77,7 +87,8 @@ TEST(ViewDrawing, EachViewDrawsItsPartsInItsOrder) {
         for (const auto& [color, count] : c.colorRuns) expected.insert(expected.end(), count, color);
         const std::vector<Segment>& s = canvas.segments();
         ASSERT_EQ(testing::colorsOf(s), expected);
-        for (const auto& [index, e] : c.edges) testing::expectSegment(s[index], e.x1, e.y1, e.x2, e.y2, e.color, "edge");
+        for (const auto& [index, e] : c.edges)
+            testing::expectSegment(s[index], e.x1, e.y1, e.x2, e.y2, e.color, "edge");
     }
 }
 

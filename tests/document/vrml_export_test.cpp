@@ -58,8 +58,8 @@ protected:
 
 TEST_F(VrmlExportTest, DefaultAircraftGivesSevenGroupsAndAnExactBox) {
     const auto text = exportWorld();
-    EXPECT_EQ(groupNames(text), (std::vector<std::string>{"WingLeft", "WingRight", "StabLeft", "StabRight",
-                                                          "Fuselage", "Rudder", "Equipment"}));
+    EXPECT_EQ(groupNames(text), (std::vector<std::string>{"WingLeft", "WingRight", "StabLeft", "StabRight", "Fuselage",
+                                                          "Rudder", "Equipment"}));
     ASSERT_GE(text.size(), 7u);
     EXPECT_EQ(text[0], "#VRML V2.0 utf8");
     EXPECT_EQ(text[text.size() - 2], "  ]");
@@ -75,16 +75,36 @@ TEST_F(VrmlExportTest, DefaultAircraftGivesSevenGroupsAndAnExactBox) {
     ASSERT_NE(start, text.end());
     const std::vector<std::string> group(start, start + 29);
     const std::vector<std::string> expected = {
-        "    # Equipment", "    Transform", "    {",
+        "    # Equipment",
+        "    Transform",
+        "    {",
         "      translation " + vrmlReal(c.x) + " " + vrmlReal(c.y) + " " + vrmlReal(c.z),
-        "      children", "      [", "        Shape", "        {", "        geometry  Box ", "        {",
-        "          size" + vrmlReal(s.x) + " " + vrmlReal(s.y) + " " + vrmlReal(s.z), "        }",
-        "          appearance Appearance", "          {", "            material Material", "            {",
-        "              diffuseColor " + vrmlReal(colour.red / 255) + " " + vrmlReal(colour.green / 255) +
-            " " + vrmlReal(colour.blue / 255),
-        "              transparency 0", "            }", "            texture ImageTexture {",
-        "            repeatS FALSE", "            repeatT FALSE", "            url \"\"",
-        "                       }", "          }", "        }", "      ]", "    }", "  ]"};
+        "      children",
+        "      [",
+        "        Shape",
+        "        {",
+        "        geometry  Box ",
+        "        {",
+        "          size" + vrmlReal(s.x) + " " + vrmlReal(s.y) + " " + vrmlReal(s.z),
+        "        }",
+        "          appearance Appearance",
+        "          {",
+        "            material Material",
+        "            {",
+        "              diffuseColor " + vrmlReal(colour.red / 255) + " " + vrmlReal(colour.green / 255) + " " +
+            vrmlReal(colour.blue / 255),
+        "              transparency 0",
+        "            }",
+        "            texture ImageTexture {",
+        "            repeatS FALSE",
+        "            repeatT FALSE",
+        "            url \"\"",
+        "                       }",
+        "          }",
+        "        }",
+        "      ]",
+        "    }",
+        "  ]"};
     EXPECT_EQ(group, expected);
 }
 
@@ -119,8 +139,8 @@ TEST_F(VrmlExportTest, TexturesAreCopiedOncePerPartUnderDistinctNames) {
     const std::string planeWorld = dir.write("plane.jpg", "a picture beside the world");
 
     const auto text = exportWorld();
-    EXPECT_EQ(urls(text), (std::vector<std::string>{"\"wood.jpg\"", "\"wood.jpg\"", "\"\"", "\"\"",
-                                                    "\"wood_2.jpg\"", "\"missing.jpg\"", "\"\""}));
+    EXPECT_EQ(urls(text), (std::vector<std::string>{"\"wood.jpg\"", "\"wood.jpg\"", "\"\"", "\"\"", "\"wood_2.jpg\"",
+                                                    "\"missing.jpg\"", "\"\""}));
     ASSERT_EQ(converter.saves.size(), 2u);
     EXPECT_EQ(converter.saves[0].path, (dir.path() / "wood.jpg").string());
     EXPECT_EQ(converter.saves[1].path, (dir.path() / "wood_2.jpg").string());

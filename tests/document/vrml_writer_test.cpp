@@ -48,9 +48,17 @@ std::vector<std::string> between(const std::vector<std::string>& lines, const st
 
 TEST(VrmlReal, WritesTheWorldFileNumberForm) {
     const std::pair<double, const char*> cases[] = {
-        {180, " 180"},        {0.5, " .5"},          {-2.25, "-2.25"},         {0, " 0"},
-        {-0.0, " 0"},         {-0.25, "-.25"},        {200.0 / 255, " .784313725490196"},
-        {1e-20, " 1E-20"},    {-3.5e21, "-3.5E+21"}, {123456.75, " 123456.75"}, {1.0 / 3, " .333333333333333"},
+        {180, " 180"},
+        {0.5, " .5"},
+        {-2.25, "-2.25"},
+        {0, " 0"},
+        {-0.0, " 0"},
+        {-0.25, "-.25"},
+        {200.0 / 255, " .784313725490196"},
+        {1e-20, " 1E-20"},
+        {-3.5e21, "-3.5E+21"},
+        {123456.75, " 123456.75"},
+        {1.0 / 3, " .333333333333333"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(vrmlReal(value), text) << value;
     EXPECT_THROW(vrmlReal(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
@@ -112,7 +120,9 @@ TEST(VrmlNodes, FixedLinesAreWrittenExactly) {
 }
 
 TEST(VrmlNodes, AppearanceRepeatsAndEscapesTheUrl) {
-    const auto lines = writtenLines([](LineWriter& out) { writeVrmlAppearance(out, {0, 0, 255}, "a\"b\\c.jpg", true); });
+    const auto lines = writtenLines([](LineWriter& out) {
+        writeVrmlAppearance(out, {0, 0, 255}, "a\"b\\c.jpg", true);
+    });
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[4], "              diffuseColor  0  0  1");
     EXPECT_EQ(lines[8], "            repeatS TRUE");
@@ -149,8 +159,8 @@ TEST_F(VrmlMeshTest, WingHalfWithoutTextureHasPointsAndRingFacesOnly) {
     const auto faces = between(lines, "          coordIndex");
     ASSERT_EQ(faces.size(), static_cast<std::size_t>(2 * n));
     EXPECT_EQ(faces[0], " 0 ,  " + std::to_string(n + 1) + " ,  " + std::to_string(n) + " , -1,");
-    EXPECT_EQ(faces[n - 1], " " + std::to_string(n - 1) + " ,  " + std::to_string(n) + " ,  " +
-                                std::to_string(2 * n - 1) + " , -1,");
+    EXPECT_EQ(faces[n - 1],
+              " " + std::to_string(n - 1) + " ,  " + std::to_string(n) + " ,  " + std::to_string(2 * n - 1) + " , -1,");
     EXPECT_EQ(faces.back(), " " + std::to_string(n - 1) + " ,  0 ,  " + std::to_string(n) + " , -1");
     for (std::size_t i = 0; i + 1 < faces.size(); ++i) EXPECT_TRUE(faces[i].ends_with(", -1,")) << i;
 

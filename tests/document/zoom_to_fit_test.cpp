@@ -77,13 +77,17 @@ TEST_F(DefaultAircraftFit, EachViewFitsWhatItShows) {
         Transform expected;
     };
     const std::vector<Case> cases{
-        {"VTop", [&](ViewState& v) { fitVTop(plane, kWidth, kHeight, v); },
+        {"VTop",
+         [&](ViewState& v) { fitVTop(plane, kWidth, kHeight, v); },
          {vtopZoom, 400, (600 - vtopZoom * 800) / 2}},
-        {"Front", [&](ViewState& v) { fitFront(plane, kWidth, kHeight, v); },
+        {"Front",
+         [&](ViewState& v) { fitFront(plane, kWidth, kHeight, v); },
          {frontZoom, 400, (600 + frontZoom * 190) / 2}},
-        {"Side", [&](ViewState& v) { fitSide(plane, kWidth, kHeight, false, focusZoom, v); },
+        {"Side",
+         [&](ViewState& v) { fitSide(plane, kWidth, kHeight, false, focusZoom, v); },
          {sideZoom, (800 - sideZoom * 800) / 2, (600 + sideZoom * 120) / 2}},
-        {"Side, fin tab", [&](ViewState& v) { fitSide(plane, kWidth, kHeight, true, focusZoom, v); },
+        {"Side, fin tab",
+         [&](ViewState& v) { fitSide(plane, kWidth, kHeight, true, focusZoom, v); },
          {finSideZoom, (800 - finSideZoom * 830) / 2, (600 + finSideZoom * 190) / 2}},
         {"HTop", [&](ViewState& v) { fitHTop(plane, kWidth, kHeight, focusZoom, v); }, {htopZoom, 20, 300}},
     };
@@ -109,16 +113,24 @@ TEST_F(DefaultAircraftFit, ExtentsComeFromTheRightValues) {
     const auto finSide = [&noFocus](const Plane& p, ViewState& v) { fitSide(p, kWidth, kHeight, true, noFocus, v); };
     const std::vector<Case> cases{
         // The stabiliser reaching 1000 out sets the span: -1000..1000.
-        {"VTop span from the stabiliser", [](Plane& p) { p.stab.span = 1000; }, vtop,
+        {"VTop span from the stabiliser",
+         [](Plane& p) { p.stab.span = 1000; },
+         vtop,
          {0.95 * 800 / 2000.0, 400, (600 - 0.95 * 800 / 2000.0 * 800) / 2}},
         // A panel whose tip leading edge lies at 1180, behind the fuselage:
         // that edge is the rear, its chord beyond it is not taken.
-        {"VTop rear at a panel's tip leading edge", [](Plane& p) { p.mainWing.wings[1].pos2 = 1000; }, vtop,
+        {"VTop rear at a panel's tip leading edge",
+         [](Plane& p) { p.mainWing.wings[1].pos2 = 1000; },
+         vtop,
          {0.95 * 600 / 1180.0, 400, (600 - 0.95 * 600 / 1180.0 * 1180) / 2}},
         // A fin reaching 1000 high is taken only with the fin tab open.
-        {"Side fuselage tab ignores the fin", [](Plane& p) { p.fin.span = 970; }, side,
+        {"Side fuselage tab ignores the fin",
+         [](Plane& p) { p.fin.span = 970; },
+         side,
          {0.95, 20, (600 + 0.95 * 120) / 2}},
-        {"Side fin tab takes the fin's tip", [](Plane& p) { p.fin.span = 970; }, finSide,
+        {"Side fin tab takes the fin's tip",
+         [](Plane& p) { p.fin.span = 970; },
+         finSide,
          {0.95 * 600 / 990.0, (800 - 0.95 * 600 / 990.0 * 830) / 2, (600 + 0.95 * 600 / 990.0 * 1010) / 2}},
         // Only the current fuselage counts: a second, longer one made current.
         {"HTop on the current fuselage",
@@ -165,8 +177,7 @@ TEST_F(DefaultAircraftFit, AnAircraftFarFromTheOriginFitsAsNearIt) {
         {"VTop", [](const Plane& p, ViewState& v) { fitVTop(p, kWidth, kHeight, v); }, 0, -1},
         {"Front", [](const Plane& p, ViewState& v) { fitFront(p, kWidth, kHeight, v); }, 0, 1},
         {"Side", [&](const Plane& p, ViewState& v) { fitSide(p, kWidth, kHeight, false, noFocus, v); }, -1, 1},
-        {"Side, fin tab", [&](const Plane& p, ViewState& v) { fitSide(p, kWidth, kHeight, true, noFocus, v); }, -1,
-         1},
+        {"Side, fin tab", [&](const Plane& p, ViewState& v) { fitSide(p, kWidth, kHeight, true, noFocus, v); }, -1, 1},
     };
     for (const double d : {300000.0, -2e7}) {
         for (const auto& c : cases) {
@@ -214,12 +225,18 @@ TEST_F(DefaultAircraftFit, FocusZoomsOnTheSelectedSection) {
     };
     const std::vector<Case> cases{
         // Section 1: height 20 at position 0, H 400 gives zoom 18.
-        {"Side, section 1", 1, [&](ViewState& v) { fitSide(plane, kWidth, 400, true, focusZoom, v); },
+        {"Side, section 1",
+         1,
+         [&](ViewState& v) { fitSide(plane, kWidth, 400, true, focusZoom, v); },
          {18, (800 - 18 * 10) / 2.0, (400 + 18 * (20 + 20)) / 2.0}},
         // Section 2: height and width 100 at position 200, bottom 10.
-        {"Side, section 2", 2, [&](ViewState& v) { fitSide(plane, kWidth, 400, false, focusZoom, v); },
+        {"Side, section 2",
+         2,
+         [&](ViewState& v) { fitSide(plane, kWidth, 400, false, focusZoom, v); },
          {3.6, (800 - 3.6 * 410) / 2, (400 + 3.6 * 120) / 2}},
-        {"HTop, section 2", 2, [&](ViewState& v) { fitHTop(plane, kWidth, 400, focusZoom, v); },
+        {"HTop, section 2",
+         2,
+         [&](ViewState& v) { fitHTop(plane, kWidth, 400, focusZoom, v); },
          {3.6, (800 - 3.6 * 410) / 2, 200 - 3.6 * 30}},
     };
     for (const auto& c : cases) {

@@ -7,11 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
-#include <QBackingStore>
 #include <QTest>
 #include <QTimer>
 
@@ -263,26 +263,37 @@ TEST(DrawingAreaInput, AfterADragTheImageIsAFullRedraw) {
         QPoint by;
     };
     const Case cases[] = {
-        {"vtop", ViewKind::VTop, ParameterTab::Wing,
+        {"vtop",
+         ViewKind::VTop,
+         ParameterTab::Wing,
          [](const Plane& p, const ViewState& v) {
              return screenAt(v, p.stab.span, p.stab.pos1 + p.stab.pos2 + p.stab.length2 / 2, true);
          },
          {0, 12}},
-        {"front", ViewKind::Front, ParameterTab::Fin,
-         [](const Plane& p, const ViewState& v) { return screenAt(v, p.fin.offset1, p.fin.shift, false); }, {9, 0}},
-        {"side", ViewKind::Side, ParameterTab::Fuselage,
+        {"front",
+         ViewKind::Front,
+         ParameterTab::Fin,
+         [](const Plane& p, const ViewState& v) { return screenAt(v, p.fin.offset1, p.fin.shift, false); },
+         {9, 0}},
+        {"side",
+         ViewKind::Side,
+         ParameterTab::Fuselage,
          [](const Plane& p, const ViewState& v) {
              const testing::SectionValues s = testing::sectionAt(p.fuselages.current(), 2);
              return screenAt(v, s.pos, s.elevation + s.height, false);  // its top point
          },
          {0, -12}},
-        {"side_equipment", ViewKind::Side, ParameterTab::Electronics,
+        {"side_equipment",
+         ViewKind::Side,
+         ParameterTab::Electronics,
          [](const Plane& p, const ViewState& v) {
              const ElectroBox& b = p.equipment.box(1);
              return screenAt(v, b.pos + 2, b.elevation, false);
          },
          {15, 0}},
-        {"htop", ViewKind::HTop, ParameterTab::Fuselage,
+        {"htop",
+         ViewKind::HTop,
+         ParameterTab::Fuselage,
          [](const Plane& p, const ViewState& v) {
              const testing::SectionValues s = testing::sectionAt(p.fuselages.current(), 2);
              return screenAt(v, s.pos, s.width / 2, true);
@@ -320,9 +331,9 @@ TEST(DrawingAreaInput, AfterHoversTheImageIsAFullRedraw) {
         ParameterTab tab;
     };
     const Case cases[] = {
-        {"vtop", ViewKind::VTop, ParameterTab::Wing},          {"front", ViewKind::Front, ParameterTab::Fin},
-        {"side", ViewKind::Side, ParameterTab::Fuselage},      {"side_equipment", ViewKind::Side, ParameterTab::Electronics},
-        {"htop", ViewKind::HTop, ParameterTab::Fuselage},      {"htop_equipment", ViewKind::HTop, ParameterTab::Electronics},
+        {"vtop", ViewKind::VTop, ParameterTab::Wing},     {"front", ViewKind::Front, ParameterTab::Fin},
+        {"side", ViewKind::Side, ParameterTab::Fuselage}, {"side_equipment", ViewKind::Side, ParameterTab::Electronics},
+        {"htop", ViewKind::HTop, ParameterTab::Fuselage}, {"htop_equipment", ViewKind::HTop, ParameterTab::Electronics},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

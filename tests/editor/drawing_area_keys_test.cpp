@@ -125,8 +125,7 @@ TEST(DrawingAreaKeys, PointerRules) {
         view.shiftkey = c.shift;
         view.ctrlkey = c.ctrl;
         view.altkey = c.alt;
-        EXPECT_EQ(pointerShapeFor(c.hover, c.view, view, plain(kPointerSizeAll)), c.expected)
-            << &c - cases;
+        EXPECT_EQ(pointerShapeFor(c.hover, c.view, view, plain(kPointerSizeAll)), c.expected) << &c - cases;
     }
 }
 
@@ -166,7 +165,9 @@ TEST(DrawingAreaKeys, Shortcuts) {
     const struct {
         Qt::Key key;
         ViewKind view;
-    } views[] = {{Qt::Key_C, ViewKind::Side}, {Qt::Key_X, ViewKind::Front}, {Qt::Key_V, ViewKind::HTop},
+    } views[] = {{Qt::Key_C, ViewKind::Side},
+                 {Qt::Key_X, ViewKind::Front},
+                 {Qt::Key_V, ViewKind::HTop},
                  {Qt::Key_Z, ViewKind::VTop}};
     for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
         for (const auto& v : views) {

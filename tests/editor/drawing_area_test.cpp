@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <QTabWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 

@@ -111,8 +111,8 @@ struct Row {
     ViewKind view;
     ParameterTab tab;  // shown before the command
     std::function<void(Window&)> command;
-    bool unsaved;   // the project is marked unsaved afterwards
-    int rebuilds;   // 3D rebuilds the command asks for
+    bool unsaved;  // the project is marked unsaved afterwards
+    int rebuilds;  // 3D rebuilds the command asks for
     ParameterTab tabAfter;
     // What else the command must leave; nothing when empty.
     std::function<void(Window&)> check = {};
@@ -155,10 +155,10 @@ const Row kRows[] = {
      ParameterTab::Wing},
     {"side_button", ViewKind::VTop, ParameterTab::Wing, [](Window& e) { e.main.Bar_ButtonClick("Side"); }, false, 0,
      ParameterTab::Fuselage},
-    {"front_button", ViewKind::Side, ParameterTab::Fuselage, [](Window& e) { e.main.Bar_ButtonClick("Front"); },
-     false, 0, ParameterTab::Wing},
-    {"htop_button", ViewKind::Side, ParameterTab::Fuselage, [](Window& e) { e.main.Bar_ButtonClick("HTop"); }, false,
-     0, ParameterTab::Fuselage},
+    {"front_button", ViewKind::Side, ParameterTab::Fuselage, [](Window& e) { e.main.Bar_ButtonClick("Front"); }, false,
+     0, ParameterTab::Wing},
+    {"htop_button", ViewKind::Side, ParameterTab::Fuselage, [](Window& e) { e.main.Bar_ButtonClick("HTop"); }, false, 0,
+     ParameterTab::Fuselage},
     {"preferences_rescale", ViewKind::Side, ParameterTab::Fuselage,
      [](Window& e) {
          Preferences& prefs = e.main.prefs();
@@ -282,11 +282,16 @@ const Row kRows[] = {
      },
      true, 1, ParameterTab::Stab},
     {"front_fin_drag", ViewKind::Front, ParameterTab::Wing,
-     [](Window& e) { e.dragBy(screenAt(e.view, e.plane.fin.offset1, e.plane.fin.shift, false), {9, 0}); }, true, 1,
-     ParameterTab::Fin},
+     [](Window& e) {
+         e.dragBy(screenAt(e.view, e.plane.fin.offset1, e.plane.fin.shift, false), {9, 0});
+     },
+     true, 1, ParameterTab::Fin},
     // A section point dragged in Side: the box shows the new size fitted.
     {"side_section_point_drag", ViewKind::Side, ParameterTab::Fuselage,
-     [](Window& e) { e.dragBy(e.sectionTop(2), {0, -40}); }, true, 1, ParameterTab::Fuselage},
+     [](Window& e) {
+         e.dragBy(e.sectionTop(2), {0, -40});
+     },
+     true, 1, ParameterTab::Fuselage},
     {"side_equipment_drag", ViewKind::Side, ParameterTab::Electronics,
      [](Window& e) {
          const ElectroBox& b = e.plane.equipment.box(1);

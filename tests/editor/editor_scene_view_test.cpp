@@ -157,10 +157,9 @@ TEST(EditorSceneView, OpeningAProjectInTheOtherUnitShowsTheCommittedCameraInThat
 // points the other way round (the upper surface first, as many published
 // airfoil files list them), as an airfoil file.
 std::string airfoilFile(bool upperFirst) {
-    std::vector<std::string> points = {"1 0",     "0.6 -0.06", "0.3 -0.065", "0.225 -0.0625", "0.15 -0.06",
-                                       "0.1 -0.05", "0.05 -0.04", "0 -0.005", "0 0.005",  "0.05 0.04",
-                                       "0.1 0.05",  "0.15 0.06",  "0.2 0.0625", "0.3 0.065", "0.6 0.06",
-                                       "1 0"};
+    std::vector<std::string> points = {
+        "1 0",     "0.6 -0.06", "0.3 -0.065", "0.225 -0.0625", "0.15 -0.06", "0.1 -0.05", "0.05 -0.04", "0 -0.005",
+        "0 0.005", "0.05 0.04", "0.1 0.05",   "0.15 0.06",     "0.2 0.0625", "0.3 0.065", "0.6 0.06",   "1 0"};
     if (upperFirst) std::reverse(points.begin(), points.end());
     std::string text = "Test airfoil\n";
     for (const std::string& point : points) text += point + "\n";
@@ -273,8 +272,7 @@ TEST(EditorSceneView, LargeMeshesCostWhatTheBoundAssumesAndARebuildHoldsThemOnce
     e.main().Bar_ButtonClick("Render");  // a rebuild
     e.scene().grabFramebuffer();
     EXPECT_EQ(e.scene().rebuilds(), rebuilds + 1);
-    EXPECT_LT(peakResidentBytes() - opened, meshCost / 4)
-        << "the editor held " << meshCost << " bytes for the mesh";
+    EXPECT_LT(peakResidentBytes() - opened, meshCost / 4) << "the editor held " << meshCost << " bytes for the mesh";
 }
 
 // A project whose fuselages ask for more mesh points than the bound is

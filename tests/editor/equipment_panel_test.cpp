@@ -51,9 +51,8 @@ TEST(EquipmentPanel, OrientationOptionsByKind) {
         bool vertical;  // the option shown
     };
     const Case cases[] = {
-        {ElectroBox::kServo, 0, true},        {ElectroBox::kServo, 1, false},
-        {ElectroBox::kReceiver, 0, false},    {ElectroBox::kReceiver, 1, true},
-        {ElectroBox::kAccumulator, 0, false}, {ElectroBox::kAccumulator, 1, true},
+        {ElectroBox::kServo, 0, true},    {ElectroBox::kServo, 1, false},       {ElectroBox::kReceiver, 0, false},
+        {ElectroBox::kReceiver, 1, true}, {ElectroBox::kAccumulator, 0, false}, {ElectroBox::kAccumulator, 1, true},
     };
     Editor e;
     ElectroBox& box = e.equipment.current();

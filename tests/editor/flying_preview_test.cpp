@@ -44,8 +44,7 @@ struct Flight {
         QWidget* box = main.renderView().widget();
         QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), button, button, Qt::NoModifier);
         QApplication::sendEvent(box, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), button, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(box, &release);
     }
     void hover(QPoint at) {
@@ -128,11 +127,8 @@ TEST(FlyingPreview, AJoystickSteersAndUnpluggedHandsOverToTheMouse) {
         double x, y, z;
     };
     const Step steps[] = {
-        {{30000, 34000, false}, 0, 0, 0},
-        {{34000, 34000, false}, -1, 0, 0},
-        {{26000, 36000, false}, 1, 0.5, 0},
-        {{32000, 30000, true}, 1, -1, -0.5},
-        {{32000, 30000, false}, -0.5, -1, 0},
+        {{30000, 34000, false}, 0, 0, 0},    {{34000, 34000, false}, -1, 0, 0},    {{26000, 36000, false}, 1, 0.5, 0},
+        {{32000, 30000, true}, 1, -1, -0.5}, {{32000, 30000, false}, -0.5, -1, 0},
     };
     for (const Step& s : steps) {
         stick->reading = s.stick;
@@ -270,7 +266,8 @@ TEST(FlyingPreview, EndedByTheToolbarButtonOrByEscapeThroughTheWindow) {
         EXPECT_EQ(m.childAt(onButton), button);
         const QPoint onStatusBar = flight.FlyingInfo->geometry().center();
         EXPECT_EQ(m.childAt(onStatusBar)->window(), &m);
-        EXPECT_TRUE(m.childAt(onStatusBar) == flight.FlyingInfo || flight.FlyingInfo->isAncestorOf(m.childAt(onStatusBar)));
+        EXPECT_TRUE(m.childAt(onStatusBar) == flight.FlyingInfo ||
+                    flight.FlyingInfo->isAncestorOf(m.childAt(onStatusBar)));
         if (byEscape) {
             QWindow* scene = sceneWindow(m);
             ASSERT_NE(scene, nullptr);

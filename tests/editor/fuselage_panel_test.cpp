@@ -102,7 +102,8 @@ TEST(FuselagePanel, SectionScrollBarShowsEachSection) {
         std::vector<QString> boxes;
         QString label;
     };
-    const Case cases[] = {{2, {"100", "100", "10", "200"}, " 2"}, {3, {"10", "10", "30", "800"}, " 3"},
+    const Case cases[] = {{2, {"100", "100", "10", "200"}, " 2"},
+                          {3, {"10", "10", "30", "800"}, " 3"},
                           {1, {"20", "20", "10", "0"}, " 1"}};
     // Section 3 made flat, so the box's picture tells it from the others.
     p.current().uniqueCurvature = false;
@@ -197,8 +198,8 @@ TEST(FuselagePanel, PointBoxTakesWholeCountsUpTo100) {
         QString text;
         std::vector<int> afterEachKey;
     };
-    const Case cases[] = {{"12", {1, 12}}, {"150", {1, 15, 15}}, {"", {8}}, {"12.5", {1, 12, 12, 12}},
-                          {"13.5", {1, 13, 13, 14}}, {"-3", {8, 8}}, {"abc", {8, 8, 8}}};
+    const Case cases[] = {{"12", {1, 12}},           {"150", {1, 15, 15}}, {"", {8}},         {"12.5", {1, 12, 12, 12}},
+                          {"13.5", {1, 13, 13, 14}}, {"-3", {8, 8}},       {"abc", {8, 8, 8}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         Panel p;
@@ -241,7 +242,7 @@ TEST(FuselagePanel, AFuselageWithoutPointsDisablesOnlyItsSectionBoxes) {
         return names;
     };
     const std::vector<std::string> sectionBoxes{"ElevationFuselageText", "HeightFuselageText", "PosFuselageText",
-                                            "WidthFuselageText"};
+                                                "WidthFuselageText"};
     const QWidget& frame = p.get<QWidget>("SectionFrame");
     const auto expectSectionBoxesDisabled = [&](bool disabled) {
         EXPECT_EQ(disabledBoxes(), disabled ? sectionBoxes : std::vector<std::string>{});
@@ -288,7 +289,8 @@ TEST(FuselagePanel, SlidersWriteHundredths) {
         SCOPED_TRACE(c.name);
         Panel p;
         p.c.FuselageScroll->setValue(2);
-        if (p.c.LinkedCurvaturesCheck->isChecked() != c.linked) QTest::mouseClick(p.c.LinkedCurvaturesCheck, Qt::LeftButton);
+        if (p.c.LinkedCurvaturesCheck->isChecked() != c.linked)
+            QTest::mouseClick(p.c.LinkedCurvaturesCheck, Qt::LeftButton);
         auto& unique = p.get<QCheckBox>("UniqueCurvatureCheck");
         if (unique.isChecked() != c.unique) QTest::mouseClick(&unique, Qt::LeftButton);
         ASSERT_EQ(p.current().linkedCurvatures, c.linked);
@@ -468,7 +470,8 @@ TEST(FuselagePanel, MinusAsksAndRemovesTheLastFuselage) {
         p.window.dialogs.answers.push_back(c.answer);
         QTest::mouseClick(&p.get<QPushButton>("IndexFusMinusButton"), Qt::LeftButton);
         ASSERT_EQ(p.window.dialogs.questions.size(), 1u);
-        EXPECT_EQ(p.window.dialogs.questions[0], "This will destroy the last created fuselage.\nDo you want to proceed ?");
+        EXPECT_EQ(p.window.dialogs.questions[0],
+                  "This will destroy the last created fuselage.\nDo you want to proceed ?");
         EXPECT_EQ(p.plane.fuselages.nbFuselages(), c.left);
         EXPECT_EQ(p.manRows(), c.left);
         const bool removed = c.left < c.fuselages;
@@ -487,7 +490,8 @@ TEST(FuselagePanel, DegenerateSectionSizesAreShownSafely) {
     struct Case {
         double width, height;
     };
-    const Case cases[] = {{0, 0}, {-50, 0}, {0, -30}, {-40, -20}, {1e-300, 1}, {1, 1e-300}, {1e12, 1e-12}, {-1e-12, -1e12}};
+    const Case cases[] = {{0, 0},      {-50, 0},    {0, -30},      {-40, -20},
+                          {1e-300, 1}, {1, 1e-300}, {1e12, 1e-12}, {-1e-12, -1e12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.width) + " x " + ::testing::PrintToString(c.height));
         Panel p;

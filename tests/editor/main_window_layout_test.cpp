@@ -34,12 +34,9 @@ TEST(MainWindowLayout, TheStartedWindowIsLaidOutFromTheScreen) {
         bool logoVisible;
     };
     const Case cases[] = {
-        {1280, 1024, 120, false, 228, 540, true},
-        {800, 700, 120, false, 228, 540, false},
-        {1024, 768, 96, true, 190, 450, true},
-        {700, 700, 96, true, 190, 450, false},
-        {1024, 768, 96, false, 228, 540, true},
-        {1024, 768, 97, true, 228, 540, true},
+        {1280, 1024, 120, false, 228, 540, true}, {800, 700, 120, false, 228, 540, false},
+        {1024, 768, 96, true, 190, 450, true},    {700, 700, 96, true, 190, 450, false},
+        {1024, 768, 96, false, 228, 540, true},   {1024, 768, 97, true, 228, 540, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);

@@ -55,14 +55,14 @@ TEST(ParameterBoxes, ATextThatSetsNothingIsShownAsNotApplied) {
     };
     const double stabPos = plane.stab.pos1;
     const Case cases[] = {
-        {ParameterTab::Wing, "LengthBText", "1.5e12", [&] { return plane.mainWing.wing(1).length1; }, 15, "1e12",
-         true, "15"},
+        {ParameterTab::Wing, "LengthBText", "1.5e12", [&] { return plane.mainWing.wing(1).length1; }, 15, "1e12", true,
+         "15"},
         {ParameterTab::Wing, "LengthBText", "1e400", [&] { return plane.mainWing.wing(1).length1; }, 10000, "1e12",
          false, "10000"},
         {ParameterTab::Stab, "PosBStabText", "abc", [&] { return plane.stab.pos1; }, stabPos,
          "does not start with a number", true, Formatter(stabPos, plane.units)},
-        {ParameterTab::Fuselage, "NbCrossFuselageText", "150", [&] { return double(plane.fuselages.current().nb_cross); },
-         15, "0 to 100", false, "15"},
+        {ParameterTab::Fuselage, "NbCrossFuselageText", "150",
+         [&] { return double(plane.fuselages.current().nb_cross); }, 15, "0 to 100", false, "15"},
         {ParameterTab::Electronics, "PosServoText", "12abc", [&] { return plane.equipment.current().pos; }, 12, "",
          true, "12"},
     };

@@ -204,8 +204,8 @@ TEST(ParameterPages, ControlsRepaintAloneWhenTheirValueChanges) {
         EXPECT_NE(std::find(painted.begin(), painted.end(), w), painted.end()) << describe(w) << " is not painted";
     }
     for (QWidget* w : painted) {
-        EXPECT_FALSE(w == &main || w == c.Parameters || w == c.pages[0] || w == c.Parameters->currentWidget()->parentWidget() ||
-                     qobject_cast<QGroupBox*>(w) != nullptr)
+        EXPECT_FALSE(w == &main || w == c.Parameters || w == c.pages[0] ||
+                     w == c.Parameters->currentWidget()->parentWidget() || qobject_cast<QGroupBox*>(w) != nullptr)
             << describe(w) << " is painted";
     }
 }

@@ -59,7 +59,8 @@ TEST(PixelLines, EachStepLightsThePixelNearestToTheLineBothEndsIncluded) {
         {{-3, -3, -1, -1}, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lit(c.line), c.pixels) << c.line.x1() << "," << c.line.y1() << " " << c.line.x2() << "," << c.line.y2();
+        EXPECT_EQ(lit(c.line), c.pixels) << c.line.x1() << "," << c.line.y1() << " " << c.line.x2() << ","
+                                         << c.line.y2();
     }
 }
 
@@ -74,7 +75,8 @@ TEST(PixelLines, ALineIsOneUnbrokenPixelWideTrackWhicheverWayItIsDrawn) {
         EXPECT_EQ(pixels, lit(QLineF(line.p2(), line.p1()), {40, 40})) << k;
         const bool acrossX = std::abs(line.dx()) >= std::abs(line.dy());
         std::set<int> steps;
-        for (const auto& [x, y] : pixels) EXPECT_TRUE(steps.insert(acrossX ? x : y).second) << k << ": two pixels at a step";
+        for (const auto& [x, y] : pixels)
+            EXPECT_TRUE(steps.insert(acrossX ? x : y).second) << k << ": two pixels at a step";
         if (steps.empty()) continue;
         EXPECT_EQ(*steps.rbegin() - *steps.begin() + 1, static_cast<int>(steps.size())) << k << ": a step left out";
         const auto across = [&](int step) {

@@ -108,7 +108,9 @@ TEST(PreferencesFile, StartUpReadsItAndTheEndOfTheRunWritesIt) {
         EXPECT_EQ(!editor.dialogs.informations.empty(), c.demonstration);
         EXPECT_EQ(main.plane().units, c.inches ? LengthUnit::Inches : LengthUnit::Millimeters);
         // The demonstration's drags change the span.
-        if (!c.demonstration) { EXPECT_NEAR(main.plane().mainWing.wing(1).span, 700, 1e-12); }
+        if (!c.demonstration) {
+            EXPECT_NEAR(main.plane().mainWing.wing(1).span, 700, 1e-12);
+        }
         EXPECT_NEAR(main.plane().stab.span, c.inches ? 250 / 25.4 : 250, 1e-12);
         EXPECT_EQ(main.state().savedProject, !c.demonstration);
 
@@ -151,8 +153,8 @@ TEST(PreferencesFile, AFileThatCannotBeUsedIsReportedOnceAndLeftAsItIs) {
     };
     std::vector<Case> cases = {
         {"a FIFO", nullptr, "not a regular file", ""},
-        {"too large", [&](const testing::TempDir& d) { d.write("prefs.txt", large); },
-         "larger than preferences can be", large},
+        {"too large", [&](const testing::TempDir& d) { d.write("prefs.txt", large); }, "larger than preferences can be",
+         large},
     };
     if (::geteuid() != 0) {  // the superuser reads any file
         cases.push_back({"unreadable",

@@ -30,8 +30,10 @@ struct ProcessSettings {
         sigaction(SIGXFSZ, &fileSizeAction, nullptr);
         QSurfaceFormat::setDefaultFormat(format);
         QCoreApplication::setApplicationName(name);
-        if (configHome.isNull()) qunsetenv("XDG_CONFIG_HOME");
-        else qputenv("XDG_CONFIG_HOME", configHome);
+        if (configHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome);
         keepQtSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
 };

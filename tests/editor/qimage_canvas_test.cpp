@@ -142,7 +142,8 @@ TEST(QImageCanvas, APartDrawnAgainTakesItsPlaceInTheDrawingOrder) {
             for (int y = 0; y < size.height(); ++y) {
                 for (int x = 0; x < size.width(); ++x) {
                     if (before.pixel(x, y) != expected.pixel(x, y)) {
-                        ASSERT_TRUE(canvas.changedArea.contains(QPoint(x, y))) << "step " << step << ": " << x << "," << y;
+                        ASSERT_TRUE(canvas.changedArea.contains(QPoint(x, y)))
+                            << "step " << step << ": " << x << "," << y;
                     }
                 }
             }
@@ -172,7 +173,8 @@ TEST(QImageCanvas, APartMovedFlushAfterFlushShowsWhatAFullRedrawWould) {
         for (int k = 0; k < 12; ++k) {
             const QPointF from(place(random), place(random));
             // Every third line short, often within one tile.
-            const QPointF to = k % 3 == 2 ? from + QPointF(near(random), near(random)) : QPointF(place(random), place(random));
+            const QPointF to =
+                k % 3 == 2 ? from + QPointF(near(random), near(random)) : QPointF(place(random), place(random));
             part.lines.push_back({QLineF(from, to), colors[k % 4]});
         }
         return part;
@@ -243,7 +245,8 @@ TEST(QImageCanvas, APartDrawnAgainUnchangedRepaintsNothing) {
     drawPart(canvas, below);
     drawPart(canvas, above);
     canvas.flush();
-    EXPECT_TRUE(canvas.changedArea.isEmpty()) << canvas.changedArea.boundingRect().x() << "," << canvas.changedArea.boundingRect().y();
+    EXPECT_TRUE(canvas.changedArea.isEmpty())
+        << canvas.changedArea.boundingRect().x() << "," << canvas.changedArea.boundingRect().y();
 }
 
 // A part drawn small: a polyline of many segments, most of them within one
@@ -281,16 +284,16 @@ TEST(DrawingScene, KeepsNoSegmentWithinThePixelTheOneBeforeLitAlone) {
     DrawingScene scene(QSize(40, 30));
     const int part = 0;
     scene.beginPart(&part);
-    scene.draw(QLineF(2, 2, 12, 2), kBlack);              // kept: longer
-    scene.draw(QLineF(12, 2, 12.2, 2.1), kBlack);         // kept: the one before lit more
-    scene.draw(QLineF(12.2, 2.1, 12.1, 2.3), kBlack);     // not kept
-    scene.draw(QLineF(12.1, 2.3, 11.8, 2.2), kBlack);     // not kept
+    scene.draw(QLineF(2, 2, 12, 2), kBlack);               // kept: longer
+    scene.draw(QLineF(12, 2, 12.2, 2.1), kBlack);          // kept: the one before lit more
+    scene.draw(QLineF(12.2, 2.1, 12.1, 2.3), kBlack);      // not kept
+    scene.draw(QLineF(12.1, 2.3, 11.8, 2.2), kBlack);      // not kept
     scene.draw(QLineF(11.8, 2.2, 11.9, 2.0), kLightBlue);  // kept: another colour
-    scene.draw(QLineF(11.9, 2.0, 12.3, 1.8), kBlack);     // kept: another colour before
-    scene.draw(QLineF(12.3, 1.8, 12.7, 1.7), kBlack);     // kept: into the next pixel
-    scene.draw(QLineF(12.7, 1.7, 13.2, 1.9), kBlack);     // kept: the one before lit two
-    scene.draw(QLineF(13.2, 1.9, 13.4, 2.2), kBlack);     // not kept
-    scene.draw(QLineF(20.1, 5, 20.2, 5.1), kBlack);       // kept: another pixel
+    scene.draw(QLineF(11.9, 2.0, 12.3, 1.8), kBlack);      // kept: another colour before
+    scene.draw(QLineF(12.3, 1.8, 12.7, 1.7), kBlack);      // kept: into the next pixel
+    scene.draw(QLineF(12.7, 1.7, 13.2, 1.9), kBlack);      // kept: the one before lit two
+    scene.draw(QLineF(13.2, 1.9, 13.4, 2.2), kBlack);      // not kept
+    scene.draw(QLineF(20.1, 5, 20.2, 5.1), kBlack);        // kept: another pixel
     scene.endPart(nullptr);
     int kept = 0;
     scene.forEachLine([&](const DrawingScene::Line&) { ++kept; });

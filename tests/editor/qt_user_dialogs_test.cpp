@@ -45,9 +45,7 @@ const QStringList kOpenFilters = qtFilters(QString::fromLatin1(ToolbarCommands::
 struct QtSettingsFolder {
     testing::TempDir dir;
     QtSettingsFolder() { keepQtSettingsIn(qPath(dir.path())); }
-    ~QtSettingsFolder() {
-        keepQtSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
+    ~QtSettingsFolder() { keepQtSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
     QtSettingsFolder(const QtSettingsFolder&) = delete;
     QtSettingsFolder& operator=(const QtSettingsFolder&) = delete;
 };

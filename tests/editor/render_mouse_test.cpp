@@ -81,8 +81,8 @@ TEST(RenderMouse, TheShiftZoomIsCommittedWithinItsBounds) {
         bool redrawn;
     };
     const Case cases[] = {
-        {-11, 0, true}, {-10, 0, true}, {-9, -180, false}, {0, 0, false},
-        {89, 1780, false}, {90, 0, true}, {91, 0, true},
+        {-11, 0, true},    {-10, 0, true}, {-9, -180, false}, {0, 0, false},
+        {89, 1780, false}, {90, 0, true},  {91, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pixels);

@@ -124,15 +124,18 @@ TEST(SectionBoxFit, ADraggedSectionPointKeepsTheBoxFitted) {
         QPoint (*point)(const Editor&, const testing::SectionValues&);
         QPoint by;
     } cases[] = {
-        {"side_top", ViewKind::Side,
+        {"side_top",
+         ViewKind::Side,
          [](const Editor& e, const testing::SectionValues& s) {
              return screenAt(e.view, s.pos, s.elevation + s.height, false);
          },
          {0, -40}},
-        {"side_bottom", ViewKind::Side,
+        {"side_bottom",
+         ViewKind::Side,
          [](const Editor& e, const testing::SectionValues& s) { return screenAt(e.view, s.pos, s.elevation, false); },
          {0, -15}},
-        {"htop_side", ViewKind::HTop,
+        {"htop_side",
+         ViewKind::HTop,
          [](const Editor& e, const testing::SectionValues& s) { return screenAt(e.view, s.pos, s.width / 2, true); },
          {0, 30}},
     };

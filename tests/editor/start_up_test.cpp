@@ -76,9 +76,7 @@ TEST(StartUp, ReachesItsFinalStateWithExactlyOneTimerTick) {
 // start-up camera.
 TEST(StartUp, RendersTheAircraftInThe3DView) {
     testing::EditorWindow editor;
-    editor.env.makeRenderView = [&](Plane& plane, QWidget& box) {
-        return createSceneView(plane, box, editor.dialogs);
-    };
+    editor.env.makeRenderView = [&](Plane& plane, QWidget& box) { return createSceneView(plane, box, editor.dialogs); };
     MainWindow& main = editor.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !main.controls().Timer1->isActive(); }, 5000));
     auto* scene = main.controls().Render->findChild<SceneView*>();
@@ -177,7 +175,9 @@ TEST(ShutDown, UnsavedChangesAreOfferedToSave) {
         ASSERT_FALSE(main.state().savedProject);
         editor.dialogs.saveAnswers = {c.answer};
         if (c.save) {
-            const QString file = c.save->file.isEmpty() ? QString() : QString::fromStdString((dir.path() / c.save->file.toStdString()).string());
+            const QString file = c.save->file.isEmpty()
+                                     ? QString()
+                                     : QString::fromStdString((dir.path() / c.save->file.toStdString()).string());
             editor.dialogs.saveChoices = {{file, c.save->filterIndex}};
         }
         EXPECT_EQ(main.close(), c.closes);

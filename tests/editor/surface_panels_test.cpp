@@ -46,10 +46,9 @@ TEST(LengthText, ReadsTheNumberATextStartsWith) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12", 12},      {" 1 2.5 mm", 12.5}, {"-.5", -0.5},          {"+3e2", 300},
-        {"1e", 1},       {"7.", 7},           {"12,5", 12},           {"1e12", 1e12},
-        {"abc", {}},     {"", {}},            {"-", {}},              {".", {}},
-        {"e5", {}},      {"1e13", {}},        {"-2e12", {}},          {"1e400", {}},
+        {"12", 12},   {" 1 2.5 mm", 12.5}, {"-.5", -0.5}, {"+3e2", 300}, {"1e", 1}, {"7.", 7},
+        {"12,5", 12}, {"1e12", 1e12},      {"abc", {}},   {"", {}},      {"-", {}}, {".", {}},
+        {"e5", {}},   {"1e13", {}},        {"-2e12", {}}, {"1e400", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(readLeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
@@ -98,18 +97,17 @@ TEST(SurfacePanels, TypingSetsTheFieldOfEveryBox) {
          [=](const Plane& p) { return wing(p).elevation2; }, "-12.5", -12.5},
         {"wing tip thickness", [](Editor& e) { return e.wing.boxes.ThicknessE; },
          [=](const Plane& p) { return wing(p).thickness2; }, ".08", 0.08},
-        {"wing span", [](Editor& e) { return e.wing.boxes.Span; }, [=](const Plane& p) { return wing(p).span; },
-         "1000", 470},
+        {"wing span", [](Editor& e) { return e.wing.boxes.Span; }, [=](const Plane& p) { return wing(p).span; }, "1000",
+         470},
         {"stabiliser span", [](Editor& e) { return e.stab.boxes.Span; }, [](const Plane& p) { return p.stab.span; },
          "500", 220},
         {"stabiliser tip position", [](Editor& e) { return e.stab.boxes.PosE; },
          [](const Plane& p) { return p.stab.pos2; }, "40", 40},
-        {"fin span", [](Editor& e) { return e.fin.boxes.Span; }, [](const Plane& p) { return p.fin.span; }, "150",
-         150},
+        {"fin span", [](Editor& e) { return e.fin.boxes.Span; }, [](const Plane& p) { return p.fin.span; }, "150", 150},
         {"fin root height", [](Editor& e) { return e.fin.boxes.Shift; }, [](const Plane& p) { return p.fin.shift; },
          "20", 20},
-        {"fin tip offset", [](Editor& e) { return e.fin.Offset2; }, [](const Plane& p) { return p.fin.offset2; },
-         "7", 7},
+        {"fin tip offset", [](Editor& e) { return e.fin.Offset2; }, [](const Plane& p) { return p.fin.offset2; }, "7",
+         7},
     };
     for (const Case& c : cases) {
         Editor e;

@@ -58,7 +58,8 @@ TEST(TracingPictureFiles, TheDialogListsTheFormatsQtReadsHere) {
 
     for (const char* name : {"plan.png", "plan.jpeg"}) {
         const char* format = std::string(name).ends_with("png") ? "PNG" : "JPEG";
-        editor.dialogs.files = {QString::fromStdString(writePicture(editor.config.path() / name, qRgb(255, 0, 0), format))};
+        editor.dialogs.files = {
+            QString::fromStdString(writePicture(editor.config.path() / name, qRgb(255, 0, 0), format))};
         main.pictures().loadBitmap();
         EXPECT_TRUE(main.state().picture().bitmapLoaded) << name;
     }
@@ -94,8 +95,8 @@ TEST(TracingPictureFiles, ARefusedPictureSaysWhy) {
         editor.dialogs.files = {QString::fromStdString(c.file)};
         main.pictures().loadBitmap();
         ASSERT_FALSE(editor.dialogs.warnings.empty());
-        EXPECT_EQ(editor.dialogs.warnings.back(),
-                  QStringLiteral("The picture \"%1\" could not be loaded: %2.").arg(QString::fromStdString(c.file), c.reason));
+        EXPECT_EQ(editor.dialogs.warnings.back(), QStringLiteral("The picture \"%1\" could not be loaded: %2.")
+                                                      .arg(QString::fromStdString(c.file), c.reason));
         EXPECT_FALSE(main.state().picture().bitmapLoaded);
     }
 }

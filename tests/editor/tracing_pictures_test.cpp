@@ -60,8 +60,8 @@ struct Items {
 };
 
 Items itemsOf(const MainControls& c) {
-    return {c.MoveBitmap->isEnabled(), c.SizeBitmap->isEnabled(), c.ClearBitmap->isEnabled(),
-            c.LockZoom->isEnabled(), c.LockZoom->isChecked()};
+    return {c.MoveBitmap->isEnabled(), c.SizeBitmap->isEnabled(), c.ClearBitmap->isEnabled(), c.LockZoom->isEnabled(),
+            c.LockZoom->isChecked()};
 }
 
 // A picture loaded in VTop is centred at its natural size; resized to 50 %
@@ -280,7 +280,8 @@ TEST(TracingPictures, NewOrOpenFromAnotherViewLeavesVTopsPictureClearable) {
 TEST(TracingPictures, APictureWhoseFileIsGoneIsDroppedWithOneMessage) {
     const std::vector<std::pair<const char*, std::function<void(PopupEditor&)>>> paints{
         {"view button", [](PopupEditor& e) { e.c.button("VTop")->trigger(); }},
-        {"resize key", [](PopupEditor& e) {
+        {"resize key",
+         [](PopupEditor& e) {
              e.window.dialogs.inputs = {"50"};
              QTest::keyClick(&e.area, Qt::Key_I);
          }},

@@ -26,28 +26,20 @@ Smoothing smoothingOf(const MainControls& c) {
 
 const char* nameOf(ViewKind kind) {
     switch (kind) {
-    case ViewKind::VTop:
-        return "vtop";
-    case ViewKind::Front:
-        return "front";
-    case ViewKind::Side:
-        return "side";
-    case ViewKind::HTop:
-        return "htop";
+    case ViewKind::VTop: return "vtop";
+    case ViewKind::Front: return "front";
+    case ViewKind::Side: return "side";
+    case ViewKind::HTop: return "htop";
     }
     return "";
 }
 
 void initView(MainWindow& main, ViewKind kind) {
     switch (kind) {
-    case ViewKind::VTop:
-        return main.initVTopView();
-    case ViewKind::Front:
-        return main.initFrontView();
-    case ViewKind::Side:
-        return main.initSideView();
-    case ViewKind::HTop:
-        return main.initHTopView();
+    case ViewKind::VTop: return main.initVTopView();
+    case ViewKind::Front: return main.initFrontView();
+    case ViewKind::Side: return main.initSideView();
+    case ViewKind::HTop: return main.initHTopView();
     }
 }
 
@@ -149,8 +141,11 @@ TEST(ViewSetup, OpeningTheWingOrStabiliserTabClearsTheFuselageHighlight) {
     const struct {
         ParameterTab tab;
         bool highlightKept;
-    } cases[] = {{ParameterTab::Fuselage, true}, {ParameterTab::Wing, false}, {ParameterTab::Fin, true},
-                 {ParameterTab::Stab, false},    {ParameterTab::Electronics, true}};
+    } cases[] = {{ParameterTab::Fuselage, true},
+                 {ParameterTab::Wing, false},
+                 {ParameterTab::Fin, true},
+                 {ParameterTab::Stab, false},
+                 {ParameterTab::Electronics, true}};
     for (const auto& c : cases) {
         main.setTab(c.tab == ParameterTab::Fuselage ? ParameterTab::Fin : ParameterTab::Fuselage);
         main.plane().fuselages.current().selected = true;

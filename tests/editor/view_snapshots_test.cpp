@@ -23,9 +23,9 @@ TEST(ViewSnapshots, DefaultAircraftInTheFourViews) {
         double zoom, xoff, yoff;
     };
     const Case cases[] = {
-        {"view_vtop", ViewKind::VTop, 640, 320, 0.3, 320, 40},    // plan with the mirror half
+        {"view_vtop", ViewKind::VTop, 640, 320, 0.3, 320, 40},     // plan with the mirror half
         {"view_front", ViewKind::Front, 640, 160, 0.3, 320, 100},  // silhouette from ahead
-        {"view_side", ViewKind::Side, 640, 200, 0.7, 40, 140},    // root airfoils and the fin in profile
+        {"view_side", ViewKind::Side, 640, 200, 0.7, 40, 140},     // root airfoils and the fin in profile
         {"view_htop", ViewKind::HTop, 400, 400, 0.25, 100, 200},   // plan along the fuselage axis
     };
     for (double offset1 : {0.0, 20.0}) {
@@ -64,8 +64,8 @@ TEST(ViewSnapshots, EquipmentBoxesInTheSideAndHTopViews) {
     accu.elevation = 20;
     equipment.currentBox = 3;
     equipment.applyModel(0, plane.units);  // 100 long, 20 wide and high
-    for (const auto& [name, mode] : {std::pair{"view_side_equipment", ViewKind::Side},
-                                     std::pair{"view_htop_equipment", ViewKind::HTop}}) {
+    for (const auto& [name, mode] :
+         {std::pair{"view_side_equipment", ViewKind::Side}, std::pair{"view_htop_equipment", ViewKind::HTop}}) {
         ViewState view;
         view.zoom = 0.7;
         view.xoff = 40;

@@ -147,16 +147,15 @@ TEST(ElectroBox, DefaultRecordLineForLineAndReadBackWithAnyKeyword) {
     EXPECT_EQ(read.weight, 14);
     EXPECT_EQ(read.orientation, 1);
     EXPECT_EQ(read.box, 7);
-    EXPECT_EQ(savedRecord(read),
-              crlfLines({"ElectroBox", "26.5", "13", "24", "14", "-10", "0.125", "-3", "1", "7"}));
+    EXPECT_EQ(savedRecord(read), crlfLines({"ElectroBox", "26.5", "13", "24", "14", "-10", "0.125", "-3", "1", "7"}));
 }
 
 TEST(ElectroBox, ARecordThatCannotBeReadLeavesTheBoxAsItWas) {
     const std::string cases[] = {
         "",
-        crlfLines({"ElectroBox", "26", "13"}),                                            // cut short
-        crlfLines({"ElectroBox", "26", "13", "24", "14", "200", "abc", "5", "0", "0"}),  // not a number
-        crlfLines({"ElectroBox", "26", "13", "24", "14", "200", "50", "5", "0"}),        // the kind missing
+        crlfLines({"ElectroBox", "26", "13"}),                                                   // cut short
+        crlfLines({"ElectroBox", "26", "13", "24", "14", "200", "abc", "5", "0", "0"}),          // not a number
+        crlfLines({"ElectroBox", "26", "13", "24", "14", "200", "50", "5", "0"}),                // the kind missing
         crlfLines({"ElectroBox", "26", "13", "24", "14", "200", "50", "5", "3000000000", "0"}),  // 32 bits
         crlfLines({"ElectroBox", "26", "13", "24", "14", "1e13", "50", "5", "0", "0"}),          // too large
         crlfLines({"ElectroBox", "nan", "13", "24", "14", "200", "50", "5", "0", "0"}),

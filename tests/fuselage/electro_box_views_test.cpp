@@ -30,10 +30,18 @@ struct BoxView {
     void (ElectroBox::*saveDXF)(DxfFile&, std::int16_t) const;
 };
 
-const BoxView kSide{"Side", &ElectroBox::drawSide, &ElectroBox::testPositionSide, &ElectroBox::initMouseValSide,
-                    &ElectroBox::selectsSide, &ElectroBox::saveDXF_side};
-const BoxView kHTop{"HTop", &ElectroBox::drawHTop, &ElectroBox::testPositionHTop, &ElectroBox::initMouseValHTop,
-                    &ElectroBox::selectsHTop, &ElectroBox::saveDXF_htop};
+const BoxView kSide{"Side",
+                    &ElectroBox::drawSide,
+                    &ElectroBox::testPositionSide,
+                    &ElectroBox::initMouseValSide,
+                    &ElectroBox::selectsSide,
+                    &ElectroBox::saveDXF_side};
+const BoxView kHTop{"HTop",
+                    &ElectroBox::drawHTop,
+                    &ElectroBox::testPositionHTop,
+                    &ElectroBox::initMouseValHTop,
+                    &ElectroBox::selectsHTop,
+                    &ElectroBox::saveDXF_htop};
 
 // Every test draws at zoom 2 with the model origin at (10, 300). The default
 // box then stands from x 410 to 470; in the Side view from y 200 (bottom,
@@ -88,8 +96,8 @@ TEST(ElectroBoxViews, RectangleCornersInEachViewAndOrientation) {
         ASSERT_EQ(s.size(), 8u) << c.view.name;
         // The rectangle drawn last (none yet: all points (0, 0)) erased in
         // white, then the new one in black.
-        EXPECT_EQ(colorsOf(s), (std::vector<PaletteColor>{kWhite, kWhite, kWhite, kWhite, kBlack, kBlack, kBlack,
-                                                          kBlack}))
+        EXPECT_EQ(colorsOf(s),
+                  (std::vector<PaletteColor>{kWhite, kWhite, kWhite, kWhite, kBlack, kBlack, kBlack, kBlack}))
             << c.view.name;
         EXPECT_EQ(polylinePoints({s.begin() + 4, s.end()}), c.corners) << c.view.name << " " << c.orientation;
         EXPECT_EQ(polylinePoints({s.begin(), s.begin() + 4}), std::vector<Point2D>(5)) << c.view.name;
@@ -144,11 +152,11 @@ TEST(ElectroBoxViews, DragsMoveTheBoxAlongOrWithShiftUpAndDown) {
         double pos, elevation, shift_;
     };
     const Case cases[] = {
-        {kSide, 440, 200, false, 20, -10, 210, 50, 5},      // along x only
-        {kSide, 440, 200, true, 20, -10, 200, 55, 5},       // up only
-        {kSide, 440, 200, true, -4, 30, 200, 35, 5},        // down
-        {kHTop, 440, 305, true, 0, -10, 200, 50, 10},       // to the larger lateral coordinate
-        {kHTop, 440, 305, false, -30, 8, 185, 50, 5},       // forward
+        {kSide, 440, 200, false, 20, -10, 210, 50, 5},  // along x only
+        {kSide, 440, 200, true, 20, -10, 200, 55, 5},   // up only
+        {kSide, 440, 200, true, -4, 30, 200, 35, 5},    // down
+        {kHTop, 440, 305, true, 0, -10, 200, 50, 10},   // to the larger lateral coordinate
+        {kHTop, 440, 305, false, -30, 8, 185, 50, 5},   // forward
     };
     for (const Case& c : cases) {
         DrawnBox drawn(c.view);
@@ -245,22 +253,21 @@ TEST(ElectroBoxViews, DxfOfOneBoxInEachView) {
     ElectroBox servo;
     DxfCapture side;
     servo.saveDXF_side(side.file, 1);
-    EXPECT_EQ(side.text(), testing::dxfPolylineEntities("Servo_1", {{" 200 ", " 50 "},
-                                                                    {" 230 ", " 50 "},
-                                                                    {" 230 ", " 75 "},
-                                                                    {" 200 ", " 75 "},
-                                                                    {" 200 ", " 50 "}}));
+    EXPECT_EQ(side.text(),
+              testing::dxfPolylineEntities(
+                  "Servo_1",
+                  {{" 200 ", " 50 "}, {" 230 ", " 50 "}, {" 230 ", " 75 "}, {" 200 ", " 75 "}, {" 200 ", " 50 "}}));
     EXPECT_EQ(side.pen, (Point3D{200, 50, 0}));
 
     ElectroBox receiver;
     receiver.box = ElectroBox::kReceiver;
     DxfCapture htop;
     receiver.saveDXF_htop(htop.file, 3);
-    EXPECT_EQ(htop.text(), testing::dxfPolylineEntities("Receiver_3", {{" 200 ", " 12.5 "},
-                                                                       {" 230 ", " 12.5 "},
-                                                                       {" 230 ", "-2.5 "},
-                                                                       {" 200 ", "-2.5 "},
-                                                                       {" 200 ", " 12.5 "}}));
+    EXPECT_EQ(
+        htop.text(),
+        testing::dxfPolylineEntities(
+            "Receiver_3",
+            {{" 200 ", " 12.5 "}, {" 230 ", " 12.5 "}, {" 230 ", "-2.5 "}, {" 200 ", "-2.5 "}, {" 200 ", " 12.5 "}}));
 
     // A turned accumulator: 15 high in the Side view, 25 across in HTop.
     ElectroBox accu;

@@ -83,8 +83,12 @@ TEST(EquipmentCatalogues, AModelThatIsNotThereChangesNothing) {
         std::int32_t kind;
         int item;
     };
-    const Case cases[] = {{3, 0}, {-1, 1}, {ElectroBox::kServo, -1}, {ElectroBox::kServo, 19},
-                          {ElectroBox::kReceiver, 12}, {ElectroBox::kAccumulator, 3}};
+    const Case cases[] = {{3, 0},
+                          {-1, 1},
+                          {ElectroBox::kServo, -1},
+                          {ElectroBox::kServo, 19},
+                          {ElectroBox::kReceiver, 12},
+                          {ElectroBox::kAccumulator, 3}};
     for (const Case& c : cases) {
         Equipment list;
         list.current().box = c.kind;

@@ -94,8 +94,8 @@ TEST(EquipmentRecords, DamagedInputGivesAReadErrorAndKeepsTheBoxesReadCompletely
         {"cut in the first record", crlfLines({"2", "ElectroBox", "26"}), {200, 200}},
         {"cut in the second record", fixtureText("equipment_cut.flx"), {180}},
         {"a record fewer than counted", "3\r\n" + record + record, {180, 180}},
-        {"orientation beyond 32 bits", "2\r\n" + record + crlfLines({"ElectroBox", "1", "1", "1", "1", "1", "1", "1",
-                                                                     "1e10", "0"}),
+        {"orientation beyond 32 bits",
+         "2\r\n" + record + crlfLines({"ElectroBox", "1", "1", "1", "1", "1", "1", "1", "1e10", "0"}),
          {180}},
     };
     for (const Case& c : cases) {

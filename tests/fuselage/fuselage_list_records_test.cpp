@@ -106,7 +106,7 @@ TEST(FuselageListRecords, EveryGenerationReadsItsRecordsIntoDefaultFuselages) {
     // The 1.0.1 records carry no colour: the new fuselages' colour stays.
     FuselageList list;
     testing::readLines("1\r\n" + recordOf("fuselage_v101.flx"),
-                [&](ValueReader& in) { list.readFuselagesV101(in, defaultColor); });
+                       [&](ValueReader& in) { list.readFuselagesV101(in, defaultColor); });
     EXPECT_EQ(list.fuselage(1).colorGet(), defaultColor);
 }
 
@@ -186,7 +186,7 @@ TEST(FuselageListRecords, DamagedInputGivesAReadErrorAndKeepsTheFuselagesReadCom
     const std::string oldRecord = fixtureText("fuselage_v026.flx");
     FuselageList list = threeFuselages();
     EXPECT_THROW(testing::readLines(oldRecord.substr(0, oldRecord.find("90")),
-                             [&list](ValueReader& in) { list.readFuselageV026(in); }),
+                                    [&list](ValueReader& in) { list.readFuselageV026(in); }),
                  ReadError);
     EXPECT_EQ(shiftsOf(list), before);
     EXPECT_EQ(list.fuselage(1).nb_sections, 3);

@@ -131,15 +131,17 @@ TEST(MeshSectionsFront, DxfOfEverySectionThenEveryMirrorImage) {
     const MeshSections pair = smallFuselagePair();
     DxfCapture dxf;
     pair.saveDXF_front(dxf.file, 2);
-    EXPECT_EQ(dxf.text(),
-              dxfPolylineEntities("Fuselage_2", {{" 20 ", " 22 "}, {" 5 ", " 32 "}, {"-10 ", " 22 "}, {" 5 ", " 12 "},
-                                                 {" 20 ", " 22 "}}) +
-                  dxfPolylineEntities("Fuselage_2", {{" 35 ", " 32 "}, {" 5 ", " 42 "}, {"-25 ", " 32 "},
-                                                     {" 5 ", " 2 "}, {" 35 ", " 32 "}}) +
-                  dxfPolylineEntities("Fuselage_2", {{"-20 ", " 22 "}, {"-5 ", " 32 "}, {" 10 ", " 22 "},
-                                                     {"-5 ", " 12 "}, {"-20 ", " 22 "}}) +
-                  dxfPolylineEntities("Fuselage_2", {{"-35 ", " 32 "}, {"-5 ", " 42 "}, {" 25 ", " 32 "},
-                                                     {"-5 ", " 2 "}, {"-35 ", " 32 "}}));
+    EXPECT_EQ(
+        dxf.text(),
+        dxfPolylineEntities("Fuselage_2",
+                            {{" 20 ", " 22 "}, {" 5 ", " 32 "}, {"-10 ", " 22 "}, {" 5 ", " 12 "}, {" 20 ", " 22 "}}) +
+            dxfPolylineEntities(
+                "Fuselage_2", {{" 35 ", " 32 "}, {" 5 ", " 42 "}, {"-25 ", " 32 "}, {" 5 ", " 2 "}, {" 35 ", " 32 "}}) +
+            dxfPolylineEntities(
+                "Fuselage_2",
+                {{"-20 ", " 22 "}, {"-5 ", " 32 "}, {" 10 ", " 22 "}, {"-5 ", " 12 "}, {"-20 ", " 22 "}}) +
+            dxfPolylineEntities(
+                "Fuselage_2", {{"-35 ", " 32 "}, {"-5 ", " 42 "}, {" 25 ", " 32 "}, {"-5 ", " 2 "}, {"-35 ", " 32 "}}));
     EXPECT_EQ(dxf.pen, (Point3D{-35, 32, 0}));
 }
 

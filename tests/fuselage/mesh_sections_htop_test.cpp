@@ -47,7 +47,7 @@ MeshSections shiftedFuselage() {
 
 // The plan of the shifted default fuselage as drawn: two segments along each
 // side, then the three section lines.
-const std::vector<Segment> kPlan{{20, 330, 420, 410, B},  {420, 410, 1620, 320, B}, {20, 290, 420, 210, B},
+const std::vector<Segment> kPlan{{20, 330, 420, 410, B},   {420, 410, 1620, 320, B}, {20, 290, 420, 210, B},
                                  {420, 210, 1620, 300, B}, {20, 330, 20, 290, B},    {420, 410, 420, 210, B},
                                  {1620, 320, 1620, 300, B}};
 
@@ -370,20 +370,18 @@ TEST(MeshSectionsHTop, DxfOfThePlanThenTheCrossSectionsSideBySide) {
     pair.saveDXF_htop(dxf.file);
     // The plan without `shift`, first side below the axis; the highest point
     // (42) at y -100; outlines centred at 25 and 80, plus `shift`.
-    EXPECT_EQ(dxf.text(), dxfLineEntity("Fuselage", " 3 ", "-15 ", " 103 ", "-30 ") +
-                              dxfLineEntity("Fuselage", " 3 ", " 15 ", " 103 ", " 30 ") +
-                              dxfLineEntity("Fuselage", " 3 ", " 15 ", " 3 ", "-15 ") +
-                              dxfLineEntity("Fuselage", " 103 ", " 30 ", " 103 ", "-30 ") +
-                              dxfPolylineEntities("Fuselage", {{" 45 ", "-120 "},
-                                                               {" 30 ", "-110 "},
-                                                               {" 15 ", "-120 "},
-                                                               {" 30 ", "-130 "},
-                                                               {" 45 ", "-120 "}}) +
-                              dxfPolylineEntities("Fuselage", {{" 115 ", "-110 "},
-                                                               {" 85 ", "-100 "},
-                                                               {" 55 ", "-110 "},
-                                                               {" 85 ", "-140 "},
-                                                               {" 115 ", "-110 "}}));
+    EXPECT_EQ(
+        dxf.text(),
+        dxfLineEntity("Fuselage", " 3 ", "-15 ", " 103 ", "-30 ") +
+            dxfLineEntity("Fuselage", " 3 ", " 15 ", " 103 ", " 30 ") +
+            dxfLineEntity("Fuselage", " 3 ", " 15 ", " 3 ", "-15 ") +
+            dxfLineEntity("Fuselage", " 103 ", " 30 ", " 103 ", "-30 ") +
+            dxfPolylineEntities(
+                "Fuselage",
+                {{" 45 ", "-120 "}, {" 30 ", "-110 "}, {" 15 ", "-120 "}, {" 30 ", "-130 "}, {" 45 ", "-120 "}}) +
+            dxfPolylineEntities(
+                "Fuselage",
+                {{" 115 ", "-110 "}, {" 85 ", "-100 "}, {" 55 ", "-110 "}, {" 85 ", "-140 "}, {" 115 ", "-110 "}}));
 }
 
 // The centre of each cross-section outline in a DXF of the HTop view: the

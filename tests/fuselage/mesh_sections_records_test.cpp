@@ -33,10 +33,10 @@ std::string readInto(MeshSections& fuselage, Reader reader, const std::string& t
 
 TEST(MeshSectionsRecords, DefaultFuselageIsWrittenAsThirtyThreeLines) {
     EXPECT_EQ(savedRecord(MeshSections()),
-              crlfLines({"Fuselage", "3", "8", "0", "0", "0", "#FALSE#", "#TRUE#", "#TRUE#", "200", "200", "200",
-                         "20", "20", "0", "10", "1", "1", "0.5",                                  //
-                         "100", "100", "200", "10", "1", "1", "0.5",                              //
-                         "10", "10", "800", "30", "1", "1", "0.5"}));
+              crlfLines({"Fuselage", "3",   "8",   "0",  "0", "0",  "#FALSE#", "#TRUE#", "#TRUE#", "200",
+                         "200",      "200", "20",  "20", "0", "10", "1",       "1",      "0.5",  //
+                         "100",      "100", "200", "10", "1", "1",  "0.5",                       //
+                         "10",       "10",  "800", "30", "1", "1",  "0.5"}));
 }
 
 TEST(MeshSectionsRecords, SectionsAreWrittenInDisplayOrderAndReadBackInIt) {

@@ -58,10 +58,9 @@ TEST(MeshSectionsSectionView, ScaleAndSliderFromTheBoxByTheLongerDirection) {
         std::optional<float> slider;
     };
     const Case cases[] = {
-        {100, 60, 200, 180, 1.8, 120.0f},   // wider than high: the width fills the box
+        {100, 60, 200, 180, 1.8, 120.0f},    // wider than high: the width fills the box
         {100, 100, 200, 150, 1.35, 150.0f},  // square: the height rule
-        {60, 100, 200, 150, 1.35, 150.0f},
-        {100, 0, 200, 150, 1.8, 0.0f},
+        {60, 100, 200, 150, 1.35, 150.0f},  {100, 0, 200, 150, 1.8, 0.0f},
         {0, 0, 200, 150, 10, std::nullopt},  // the scale stays
     };
     for (const Case& c : cases) {
@@ -92,8 +91,15 @@ TEST(MeshSectionsSectionView, TheSectionFillsTheBoxFromItsTopEdge) {
     // Clockwise on the box from the right end of the widest line (y 54) over
     // the top (y 0) and under the bottom (y 108).
     expectVertices(drawnOutline(fuselage),
-                   {{190, 54}, {100 + c, 54 - s}, {100, 0}, {100 - c, 54 - s}, {10, 54}, {100 - c, 54 + s},
-                    {100, 108}, {100 + c, 54 + s}, {190, 54}},
+                   {{190, 54},
+                    {100 + c, 54 - s},
+                    {100, 0},
+                    {100 - c, 54 - s},
+                    {10, 54},
+                    {100 - c, 54 + s},
+                    {100, 108},
+                    {100 + c, 54 + s},
+                    {190, 54}},
                    "eight points");
     RecordingCanvas box(200, 180);
     fuselage.drawSection(box);
@@ -144,7 +150,7 @@ TEST(MeshSectionsSectionView, SamplingOfEachHalfAndTheEndsOfTheWidestLine) {
 TEST(MeshSectionsSectionView, EachHalfTakesItsOwnExponent) {
     MeshSections fuselage = withSelectedSection(100, 60, 0.5, 8);
     fuselage.uniqueCurvature = false;
-    fuselage.curvatureSet(2);    // upper half: pointed
+    fuselage.curvatureSet(2);     // upper half: pointed
     fuselage.curvature2Set(0.5);  // lower half: fuller
     const std::vector<Point2D> v = drawnOutline(fuselage);
     ASSERT_EQ(v.size(), 9u);

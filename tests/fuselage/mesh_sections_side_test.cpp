@@ -128,8 +128,8 @@ TEST(FuselageSide, HighlightsBySelectedSectionAndWhich) {
     for (const auto& c : cases) {
         DrawnFuselage drawn;
         drawn.draw(c.selected1, c.which);
-        std::vector<PaletteColor> expected = c.which == MeshSections::kDrawInactive ? std::vector<PaletteColor>{}
-                                                                                      : allIn(kWhite);  // the erase
+        std::vector<PaletteColor> expected =
+            c.which == MeshSections::kDrawInactive ? std::vector<PaletteColor>{} : allIn(kWhite);  // the erase
         expected.insert(expected.end(), c.colors.begin(), c.colors.end());
         EXPECT_EQ(colorsOf(drawn.segments()), expected) << c.selected1 << " " << c.which;
         EXPECT_EQ(drawn.fuselage.selected, c.selected) << c.selected1 << " " << c.which;
@@ -280,8 +280,8 @@ TEST(FuselageSide, GrabbedGapOrNoSectionOrNoZoomChangesNothing) {
         std::vector<double> values;
         for (std::int16_t d = 1; d <= drawn.fuselage.nb_sections; ++d) {
             drawn.fuselage.sel_sec = d;
-            values.insert(values.end(), {drawn.fuselage.heightGet(), drawn.fuselage.posGet(),
-                                         drawn.fuselage.elevationGet()});
+            values.insert(values.end(),
+                          {drawn.fuselage.heightGet(), drawn.fuselage.posGet(), drawn.fuselage.elevationGet()});
         }
         return values;
     };

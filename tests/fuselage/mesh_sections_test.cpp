@@ -67,27 +67,31 @@ TEST(MeshSections, ExtentsCoverEverySectionWithTheOffsets) {
         double start, length, minElevation, maxElevation, maxWidth;
     } cases[] = {
         {"default", MeshSections(), 0, 800, 10, 110, 100},
-        {"offsets", [] {
+        {"offsets",
+         [] {
              MeshSections f;
              f.pos_offset = 50;
              f.elevation_offset = -5;
              f.shift = 30;  // no extent reads it
              return f;
-         }(), 50, 850, 5, 105, 100},
+         }(),
+         50, 850, 5, 105, 100},
         {"negative positions", fuselageWith({{5, 5, -40, -3}, {8, 2, -90, 1}}), -90, -40, -3, 9, 5},
         // Far from the origin every extent is still one of the sections'.
         {"far above and aft", fuselageWith({{10, 4, 2e7, 200000}, {20, 6, 3e7, 300000}}), 2e7, 3e7, 200000, 300020, 6},
-        {"far below and ahead", fuselageWith({{10, 4, -3e7, -3e7}, {20, 6, -2e7, -2e7}}), -3e7, -2e7, -3e7,
-         -2e7 + 20, 6},
+        {"far below and ahead", fuselageWith({{10, 4, -3e7, -3e7}, {20, 6, -2e7, -2e7}}), -3e7, -2e7, -3e7, -2e7 + 20,
+         6},
         // Without sections the fuselage stands at its offsets.
-        {"no sections", [] {
+        {"no sections",
+         [] {
              MeshSections f;
              f.pos_offset = 7;
              f.elevation_offset = 2;
              f.nb_sections = 0;
              f.initArrays();
              return f;
-         }(), 7, 7, 2, 2, 0},
+         }(),
+         7, 7, 2, 2, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.fuselage.startpoint(), c.start) << c.what;
@@ -148,7 +152,7 @@ TEST(MeshSections, NewFuselageCopiesTheCurrentOneOnlyWithCtrl) {
 
     const MeshSections copied = MeshSections::newFuselage(true, current, LengthUnit::Inches, {1, 1, 1});
     EXPECT_EQ(sectionsOf(copied), sectionsOf(current));  // already in the current unit
-    EXPECT_EQ(copied.colorGet(), kDefaultPartColor);      // the current one's colour
+    EXPECT_EQ(copied.colorGet(), kDefaultPartColor);     // the current one's colour
 
     const MeshSections fresh = MeshSections::newFuselage(false, current, LengthUnit::Inches, {1, 1, 1});
     EXPECT_EQ(sectionsOf(fresh), lengthsDividedBy(kDefaultSections, 25.4));
@@ -206,8 +210,7 @@ TEST(MeshSections, GettersReadTheSelectedSectionAndZeroOutsideTheSections) {
 }
 
 TEST(MeshSections, FillCurvatureArraysCopiesTheUpperExponentAndCentresTheBias) {
-    MeshSections fuselage =
-        fuselageWith({{1, 1, 0, 0, 1.5, 7, 0.1}, {1, 1, 1, 0, 2, 8, 0.2}, {1, 1, 2, 0, 3, 9, 0.9}});
+    MeshSections fuselage = fuselageWith({{1, 1, 0, 0, 1.5, 7, 0.1}, {1, 1, 1, 0, 2, 8, 0.2}, {1, 1, 2, 0, 3, 9, 0.9}});
     fuselage.fillCurvatureArrays();
     const auto sections = sectionsOf(fuselage);
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -227,8 +230,8 @@ TEST(MeshSections, RescaleAndUnitSwitchConvertTheSevenLengthsOnly) {
 
     MeshSections doubled = fuselage;
     doubled.rescale(2);
-    EXPECT_EQ(sectionsOf(doubled), (std::vector<SectionValues>{{40, 60, -80, 20, 1.5, 2.5, 0.25},
-                                                               {200, 180, 400, 10, 0.5, 3, 0.75}}));
+    EXPECT_EQ(sectionsOf(doubled),
+              (std::vector<SectionValues>{{40, 60, -80, 20, 1.5, 2.5, 0.25}, {200, 180, 400, 10, 0.5, 3, 0.75}}));
     EXPECT_EQ(doubled.shift, 60);
     EXPECT_EQ(doubled.pos_offset, -25);
     EXPECT_EQ(doubled.elevation_offset, 8);

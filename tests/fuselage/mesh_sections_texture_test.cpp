@@ -102,8 +102,9 @@ TEST(MeshSectionsTexture, AFailingImageIsReportedOnceAndTriedAgain) {
         const char* reason;
     };
     for (const Case c : {Case{"/img/missing.bmp", "no such image"},
-                         Case{"/img/huge.bmp", "the image is 40000 x 40000 pixels; an image may have at most "
-                                               "100000000 pixels (100 megapixels)"}}) {
+                         Case{"/img/huge.bmp",
+                              "the image is 40000 x 40000 pixels; an image may have at most "
+                              "100000000 pixels (100 megapixels)"}}) {
         SCOPED_TRACE(c.file);
         MeshSections fuselage = fuselageWithTexture(c.file);
         fuselage.textureMap(services.context);

@@ -283,21 +283,20 @@ TEST(FuselageVTop, DxfOfTheDefaultFuselageAndOfAPair) {
 
     DxfCapture pair;
     pairFuselage(2.5).saveDXF_vtop(pair.file, 3);
-    const std::string expected =
-        testing::dxfPolylineEntities("Fuselage_3", {{"-7.5 ", " 0 "},
-                                                    {" 12.5 ", " 0 "},
-                                                    {" 52.5 ", "-200 "},
-                                                    {" 7.5 ", "-800 "},
-                                                    {"-2.5 ", "-800 "},
-                                                    {"-47.5 ", "-200 "},
-                                                    {"-7.5 ", " 0 "}}) +
-        testing::dxfPolylineEntities("Fuselage_3", {{"-12.5 ", " 0 "},
-                                                    {" 7.5 ", " 0 "},
-                                                    {" 47.5 ", "-200 "},
-                                                    {" 2.5 ", "-800 "},
-                                                    {"-7.5 ", "-800 "},
-                                                    {"-52.5 ", "-200 "},
-                                                    {"-12.5 ", " 0 "}});
+    const std::string expected = testing::dxfPolylineEntities("Fuselage_3", {{"-7.5 ", " 0 "},
+                                                                             {" 12.5 ", " 0 "},
+                                                                             {" 52.5 ", "-200 "},
+                                                                             {" 7.5 ", "-800 "},
+                                                                             {"-2.5 ", "-800 "},
+                                                                             {"-47.5 ", "-200 "},
+                                                                             {"-7.5 ", " 0 "}}) +
+                                 testing::dxfPolylineEntities("Fuselage_3", {{"-12.5 ", " 0 "},
+                                                                             {" 7.5 ", " 0 "},
+                                                                             {" 47.5 ", "-200 "},
+                                                                             {" 2.5 ", "-800 "},
+                                                                             {"-7.5 ", "-800 "},
+                                                                             {"-52.5 ", "-200 "},
+                                                                             {"-12.5 ", " 0 "}});
     EXPECT_EQ(pair.text(), expected);
 }
 

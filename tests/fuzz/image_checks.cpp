@@ -14,7 +14,8 @@ bool isPowerOfTwo(std::int64_t size) { return size > 0 && (size & (size - 1)) ==
 
 std::string checkImageFile(const std::string& bytes, const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "input.image";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     QtImageConverter converter;
     const bool turn = !bytes.empty() && (bytes.back() & 1) != 0;
     try {

@@ -7,7 +7,8 @@ namespace ferlo::fuzz {
 
 std::string checkPreferencesFile(const std::string& bytes, const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "prefs.txt";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const PreferencesRead read = readPreferencesFile(file);
     const PreferencesValues& values = read.values;
     if (bytes.size() > kMaxPreferencesFileBytes) {

@@ -28,14 +28,14 @@ XWindows::~XWindows() { xcb_disconnect(connection_); }
 bool XWindows::connected() const { return screen_ != nullptr; }
 
 xcb_atom_t XWindows::atom(const char* name) {
-    const auto reply = owned(
-        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
+    const auto reply =
+        owned(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 std::optional<std::string> XWindows::property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
-    const auto reply = owned(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, name, type, 0, 1024), nullptr));
+    const auto reply = owned(
+        xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, name, type, 0, 1024), nullptr));
     if (!reply || reply->type == XCB_ATOM_NONE) return std::nullopt;
     const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
     return std::string(bytes, bytes + xcb_get_property_value_length(reply.get()));

@@ -30,8 +30,8 @@ struct DxfCapture {
 
 // The text of one LINE entity in the drawing plane (z 0), its coordinates
 // given as the DXF number form writes them (" 30 ", "-7.5 ").
-inline std::string dxfLineEntity(std::string_view layer, std::string_view x1, std::string_view y1,
-                                 std::string_view x2, std::string_view y2) {
+inline std::string dxfLineEntity(std::string_view layer, std::string_view x1, std::string_view y1, std::string_view x2,
+                                 std::string_view y2) {
     std::string text;
     const auto line = [&text](std::string_view value) {
         text += value;
@@ -41,8 +41,8 @@ inline std::string dxfLineEntity(std::string_view layer, std::string_view x1, st
     line("LINE");
     line(" 8 ");
     line(layer);
-    for (auto [code, value] : {std::pair{" 10 ", x1}, {" 20 ", y1}, {" 30 ", " 0 "}, {" 11 ", x2}, {" 21 ", y2},
-                               {" 31 ", " 0 "}}) {
+    for (auto [code, value] :
+         {std::pair{" 10 ", x1}, {" 20 ", y1}, {" 30 ", " 0 "}, {" 11 ", x2}, {" 21 ", y2}, {" 31 ", " 0 "}}) {
         line(code);
         line(value);
     }

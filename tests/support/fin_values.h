@@ -27,8 +27,8 @@ struct FinLengthChange {
 inline void expectFinLengthsChanged(const VertWingSection& before, const VertWingSection& after,
                                     const std::vector<FinLengthChange>& changes, const char* what) {
     using F = VertWingSection;
-    for (double F::*field : {&F::span, &F::length1, &F::length2, &F::pos1, &F::pos2, &F::shift, &F::offset1,
-                             &F::offset2}) {
+    for (double F::*field :
+         {&F::span, &F::length1, &F::length2, &F::pos1, &F::pos2, &F::shift, &F::offset1, &F::offset2}) {
         double expected = before.*field;
         for (const auto& change : changes) {
             if (change.field == field) expected += change.by;

@@ -27,7 +27,7 @@ inline void PrintTo(const SectionValues& s, std::ostream* os) {
 inline SectionValues sectionAt(const MeshSections& fuselage, int d) {
     MeshSections probe = fuselage;
     probe.sel_sec = static_cast<std::int16_t>(d);
-    return {probe.heightGet(),    probe.widthGet(),      probe.posGet(),        probe.elevationGet(),
+    return {probe.heightGet(),    probe.widthGet(),      probe.posGet(),       probe.elevationGet(),
             probe.curvatureGet(), probe.curvature2Get(), probe.bias_curveGet()};
 }
 

@@ -34,9 +34,8 @@ inline QByteArray jpegScanFlood(int width, int height, int extraScans) {
         lastScan = at;
         at += 2 + length;
         // The scan's data runs to the next marker that is no stuffed zero or restart.
-        while (at + 1 < jpeg.size() &&
-               !(static_cast<unsigned char>(jpeg[at]) == 0xFF && jpeg[at + 1] != 0 &&
-                 (static_cast<unsigned char>(jpeg[at + 1]) & 0xF8) != 0xD0)) {
+        while (at + 1 < jpeg.size() && !(static_cast<unsigned char>(jpeg[at]) == 0xFF && jpeg[at + 1] != 0 &&
+                                         (static_cast<unsigned char>(jpeg[at + 1]) & 0xF8) != 0xD0)) {
             ++at;
         }
         if (static_cast<unsigned char>(jpeg[at + 1]) == 0xD9) break;

@@ -8,8 +8,8 @@ namespace ferlo::testing {
 
 // A rectangle of the window's layout is the one expected; `what` names it.
 inline void expectRect(const LayoutRect& actual, const LayoutRect& expected, const char* what) {
-    EXPECT_EQ(actual, expected) << what << ": " << actual.left << ", " << actual.top << ", " << actual.width
-                                << " x " << actual.height;
+    EXPECT_EQ(actual, expected) << what << ": " << actual.left << ", " << actual.top << ", " << actual.width << " x "
+                                << actual.height;
 }
 
 }  // namespace ferlo::testing

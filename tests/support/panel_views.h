@@ -23,10 +23,18 @@ struct PanelView {
     double xoff, yoff;
 };
 
-inline constexpr PanelView kVTopView{&SymWingSections::drawVTop, &SymWingSections::testPositionVTop,
-                                     &SymWingSections::initMouseValVTop, &SymWingSections::selectsVTop, 100, 40};
-inline constexpr PanelView kFrontView{&SymWingSections::drawFront, &SymWingSections::testPositionFront,
-                                      &SymWingSections::initMouseValFront, &SymWingSections::selectsFront, 100, 200};
+inline constexpr PanelView kVTopView{&SymWingSections::drawVTop,
+                                     &SymWingSections::testPositionVTop,
+                                     &SymWingSections::initMouseValVTop,
+                                     &SymWingSections::selectsVTop,
+                                     100,
+                                     40};
+inline constexpr PanelView kFrontView{&SymWingSections::drawFront,
+                                      &SymWingSections::testPositionFront,
+                                      &SymWingSections::initMouseValFront,
+                                      &SymWingSections::selectsFront,
+                                      100,
+                                      200};
 
 // A panel drawn once in a view on a recording canvas, whose recording then
 // starts empty; mouse gestures on it as the editor makes them.

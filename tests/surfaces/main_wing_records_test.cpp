@@ -63,8 +63,8 @@ struct WingPart {
 };
 
 std::array<double, 10> geometryOf(const SymWingSections& p) {
-    return {p.span, p.length1, p.length2, p.thickness1, p.thickness2, p.pos1, p.pos2, p.elevation1, p.elevation2,
-            p.shift};
+    return {p.span, p.length1, p.length2,    p.thickness1, p.thickness2,
+            p.pos1, p.pos2,    p.elevation1, p.elevation2, p.shift};
 }
 
 struct ExpectedPanel {
@@ -125,9 +125,9 @@ TEST(WingListRecords, DefaultWingAndStabiliserAreWrittenLineForLineAndReadBack) 
     const WingPart saved;
     const std::string text = saved.save();
     EXPECT_EQ(text.substr(0, text.find("Airfoil")),
-              crlfLines({"1",     "Wing Type", "16", "700", "230", "150", "0.13", "0.13", "180", "10", "50", "0",
-                         "0",     "200",       "200", "200", "Wing Type", "16", "250", "130", "80", "0.13", "0.13",
-                         "650",   "40",        "50",  "0",   "0",   "200",  "200", "200"}));
+              crlfLines({"1",    "Wing Type", "16",  "700", "230", "150",       "0.13", "0.13", "180", "10", "50",
+                         "0",    "0",         "200", "200", "200", "Wing Type", "16",   "250",  "130", "80", "0.13",
+                         "0.13", "650",       "40",  "50",  "0",   "0",         "200",  "200",  "200"}));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 15 + 15 + 34);
 
     WingPart read;
@@ -202,8 +202,8 @@ TEST(WingListRecords, EveryLayoutReadsTheValuesItsFixtureHolds) {
 // Records of a wing-list part, with spans that tell the panels apart (the
 // default panel's span is 700).
 std::string currentRecord(const char* span, const char* nb = "16") {
-    return crlfLines({"Wing Type", nb, span, "230", "150", "0.13", "0.13", "180", "10", "50", "0", "0", "200", "200",
-                      "200"});
+    return crlfLines(
+        {"Wing Type", nb, span, "230", "150", "0.13", "0.13", "180", "10", "50", "0", "0", "200", "200", "200"});
 }
 std::string v101Record(const char* span, const char* nb = "16") {
     return crlfLines({"Wing Type", nb, span, "230", "150", "0.13", "0.13", "180", "10", "50", "0", "0"});
@@ -226,36 +226,72 @@ TEST(WingListRecords, DamagedInputGivesAReadErrorOrTheDocumentedResultAndAUsable
     const std::string stab = currentRecord("250");
     const MalformedCase cases[] = {
         {"old count 0", kV101, "0\r\n" + v101Record("600") + v101Record("300") + v101Record("250"), true, {700}, {16}},
-        {"old count -1", kV101, "-1\r\n" + v101Record("600") + v101Record("300") + v101Record("250"), true, {700},
+        {"old count -1",
+         kV101,
+         "-1\r\n" + v101Record("600") + v101Record("300") + v101Record("250"),
+         true,
+         {700},
          {16}},
-        {"old count 3", kV101, "3\r\n" + v101Record("600") + v101Record("300") + v101Record("250"), false, {600},
+        {"old count 3", kV101, "3\r\n" + v101Record("600") + v101Record("300") + v101Record("250"), false, {600}, {16}},
+        {"old count 40000",
+         kV0212,
+         "40000\r\n" + v0212Record("600") + v0212Record("300") + v0212Record("250"),
+         true,
+         {700},
          {16}},
-        {"old count 40000", kV0212, "40000\r\n" + v0212Record("600") + v0212Record("300") + v0212Record("250"), true,
-         {700}, {16}},
         {"current count above the limit", kCurrent, "1001\r\n" + currentRecord("600"), true, {700}, {16}},
         {"empty input", kCurrent, "", true, {700}, {16}},
-        {"a non-number where a number stands", kCurrent,
-         "2\r\n" + currentRecord("600") + crlfLines({"Wing Type", "16", "300", "230", "abc"}), true, {600}, {16}},
+        {"a non-number where a number stands",
+         kCurrent,
+         "2\r\n" + currentRecord("600") + crlfLines({"Wing Type", "16", "300", "230", "abc"}),
+         true,
+         {600},
+         {16}},
         {"cut in the first record", kCurrent, "1\r\n" + crlfLines({"Wing Type", "16", "600"}), true, {700}, {16}},
-        {"cut in the second old record", kV120, "2\r\n" + currentRecord("600") + crlfLines({"Wing Type", "16", "300"}),
-         true, {600}, {16}},
-        {"cut in the dropped old record", kV120, "1\r\n" + currentRecord("600") + crlfLines({"Wing Type", "16"}),
-         true, {600}, {16}},
+        {"cut in the second old record",
+         kV120,
+         "2\r\n" + currentRecord("600") + crlfLines({"Wing Type", "16", "300"}),
+         true,
+         {600},
+         {16}},
+        {"cut in the dropped old record",
+         kV120,
+         "1\r\n" + currentRecord("600") + crlfLines({"Wing Type", "16"}),
+         true,
+         {600},
+         {16}},
         {"16-bit nb out of range", kCurrent, "1\r\n" + currentRecord("600", "32768"), true, {700}, {16}},
-        {"cut before the airfoils", kCurrent, "2\r\n" + currentRecord("600", "4") + currentRecord("300", "4") + stab,
-         true, {600, 300}, {16, 16}},
-        {"cut in the second airfoil", kCurrent,
+        {"cut before the airfoils",
+         kCurrent,
+         "2\r\n" + currentRecord("600", "4") + currentRecord("300", "4") + stab,
+         true,
+         {600, 300},
+         {16, 16}},
+        {"cut in the second airfoil",
+         kCurrent,
          "2\r\n" + currentRecord("600", "4") + currentRecord("300", "4") + stab + kFourPointAirfoil +
              crlfLines({"Airfoil", "4", "1", "0", "0"}),
-         true, {600, 300}, {4, 16}},
-        {"airfoil count 0", kV17,
-         "2\r\n" + currentRecord("600") + currentRecord("300") + stab + crlfLines({"Airfoil", "0"}), true, {600, 300},
+         true,
+         {600, 300},
+         {4, 16}},
+        {"airfoil count 0",
+         kV17,
+         "2\r\n" + currentRecord("600") + currentRecord("300") + stab + crlfLines({"Airfoil", "0"}),
+         true,
+         {600, 300},
          {16, 16}},
-        {"airfoil count above the limit", kV17,
+        {"airfoil count above the limit",
+         kV17,
          "1\r\n" + currentRecord("600") + currentRecord("300") + stab + crlfLines({"Airfoil", "20000", "1", "0"}),
-         true, {600}, {16}},
-        {"old record naming 20 points", kV120, "2\r\n" + currentRecord("600", "20") + currentRecord("300", "20") + stab,
-         false, {600, 300}, {16, 16}},
+         true,
+         {600},
+         {16}},
+        {"old record naming 20 points",
+         kV120,
+         "2\r\n" + currentRecord("600", "20") + currentRecord("300", "20") + stab,
+         false,
+         {600, 300},
+         {16, 16}},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.what);

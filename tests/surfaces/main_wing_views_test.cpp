@@ -38,9 +38,7 @@ struct ThreePanelWing {
         for (int i = 1; i <= 3; ++i) wing.wing(i).selectsFront(screen.context(), x, y);
     }
 
-    std::array<std::int32_t, 3> paints() const {
-        return {wing.wing(1).paint, wing.wing(2).paint, wing.wing(3).paint};
-    }
+    std::array<std::int32_t, 3> paints() const { return {wing.wing(1).paint, wing.wing(2).paint, wing.wing(3).paint}; }
 };
 
 TEST(MainWingViews, MouseDownGrabsTheRootOfEveryPanelOutboardOfAGrabbedRoot) {

@@ -25,27 +25,23 @@ TEST(PanelFrontView, HitCodesAtAndAroundTheTolerance) {
         std::int32_t code;
     };
     const Case cases[] = {
-        {700, 100, 150, 4},       // root bar
-        {700, 102.9, 150, 4},     // 2.9 pixels beside it
-        {700, 97.1, 150, 4},
-        {700, 103, 150, 5},       // 3 pixels is no hit
-        {700, 100, 135.05, 5},    // level with the top of the bar: open range
-        {700, 100, 164.95, 5},    // level with its bottom
-        {700, 100, 135.1, 4},
-        {700, 800, 150, 0},       // tip bar
-        {700, 797.1, 150, 0},
-        {700, 800, 140.25, 5},
-        {700, 800, 165, 5},       // below the tip bar
-        {700, 450, 150, 5},       // lower and upper lines are no targets
-        {700, -600, 150, 5},      // the mirror's tip bar never answers
-        {2, 101, 150, 0},         // bars within 3 pixels: the tip wins
-        {2, 100.5, 150, 0},
-        {2, 99, 150, 4},          // 3 pixels from the tip bar: the root
+        {700, 100, 150, 4},                                                // root bar
+        {700, 102.9, 150, 4},                                              // 2.9 pixels beside it
+        {700, 97.1, 150, 4},   {700, 103, 150, 5},                         // 3 pixels is no hit
+        {700, 100, 135.05, 5},                                             // level with the top of the bar: open range
+        {700, 100, 164.95, 5},                                             // level with its bottom
+        {700, 100, 135.1, 4},  {700, 800, 150, 0},                         // tip bar
+        {700, 797.1, 150, 0},  {700, 800, 140.25, 5}, {700, 800, 165, 5},  // below the tip bar
+        {700, 450, 150, 5},                                                // lower and upper lines are no targets
+        {700, -600, 150, 5},                                               // the mirror's tip bar never answers
+        {2, 101, 150, 0},                                                  // bars within 3 pixels: the tip wins
+        {2, 100.5, 150, 0},    {2, 99, 150, 4},                            // 3 pixels from the tip bar: the root
     };
     for (const Case& c : cases) {
         SymWingSections panel = defaultWingPanel();
         panel.span = c.span;
-        EXPECT_EQ(DrawnPanel(kFrontView, 1, panel).hitAt(c.x, c.y), c.code) << "span " << c.span << " at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(DrawnPanel(kFrontView, 1, panel).hitAt(c.x, c.y), c.code)
+            << "span " << c.span << " at (" << c.x << ", " << c.y << ")";
     }
 }
 
@@ -133,10 +129,15 @@ TEST(PanelFrontView, DxfOfTheSilhouetteAndItsMirror) {
         panel.thickness2 = c.thickness2;
         testing::DxfCapture dxf;
         panel.saveDXF_front(dxf.file);
-        EXPECT_EQ(dxf.text(), dxfPolylineEntities("Wing", {{" 100 ", " 35 "}, {" 800 ", c.tipBottom},
-                                                           {" 800 ", c.tipTop}, {" 100 ", " 65 "}, {" 100 ", " 35 "}}) +
-                                  dxfPolylineEntities("Wing", {{"-100 ", " 35 "}, {"-800 ", c.tipBottom},
-                                                               {"-800 ", c.tipTop}, {"-100 ", " 65 "},
+        EXPECT_EQ(dxf.text(), dxfPolylineEntities("Wing", {{" 100 ", " 35 "},
+                                                           {" 800 ", c.tipBottom},
+                                                           {" 800 ", c.tipTop},
+                                                           {" 100 ", " 65 "},
+                                                           {" 100 ", " 35 "}}) +
+                                  dxfPolylineEntities("Wing", {{"-100 ", " 35 "},
+                                                               {"-800 ", c.tipBottom},
+                                                               {"-800 ", c.tipTop},
+                                                               {"-100 ", " 65 "},
                                                                {"-100 ", " 35 "}}))
             << c.thickness2;
         EXPECT_EQ(dxf.pen, (Point3D{-100, 35, 0}));  // left on the mirror's first point

@@ -32,10 +32,10 @@ TEST(PanelSideView, TheRootAirfoilInProfileAsAClosedPolyline) {
     ASSERT_EQ(s.size(), 16u);
     EXPECT_EQ(s[0].x1, 410);  // point 1, the trailing edge
     EXPECT_EQ(s[0].y1, -50);
-    EXPECT_EQ(s[6].x2, 180);  // point 8, the leading edge
-    EXPECT_DOUBLE_EQ(s[2].y1, -(50 - 0.065 * 230));  // point 3: the lower surface at its thickest
+    EXPECT_EQ(s[6].x2, 180);                          // point 8, the leading edge
+    EXPECT_DOUBLE_EQ(s[2].y1, -(50 - 0.065 * 230));   // point 3: the lower surface at its thickest
     EXPECT_DOUBLE_EQ(s[13].y1, -(50 + 0.065 * 230));  // point 14: the upper surface
-    EXPECT_EQ(s[15].x2, 410);  // back to point 1
+    EXPECT_EQ(s[15].x2, 410);                         // back to point 1
     EXPECT_EQ(s[15].y2, -50);
     for (const Segment& seg : s) EXPECT_EQ(seg.color, kLightBlue);
 }
@@ -68,13 +68,23 @@ TEST(PanelSideView, DxfOfTheBuiltInAirfoilHasSixteenLinesTheLastOfLengthZero) {
     // From the trailing edge (410, 50) along the lower surface to the leading
     // edge at x 180, back along the upper surface, and a last line of length
     // 0 from the trailing edge, the airfoil's last point, to its first.
-    EXPECT_EQ(dxf.text(), testing::dxfPolylineEntities(
-                              "Wing", {{" 410 ", " 50 "},    {" 318 ", " 36.2 "},   {" 249 ", " 35.05 "},
-                                       {" 231.75 ", " 35.625 "}, {" 214.5 ", " 36.2 "}, {" 203 ", " 38.5 "},
-                                       {" 191.5 ", " 40.8 "}, {" 180 ", " 48.85 "},  {" 180 ", " 51.15 "},
-                                       {" 191.5 ", " 59.2 "}, {" 203 ", " 61.5 "},   {" 214.5 ", " 63.8 "},
-                                       {" 226 ", " 64.375 "}, {" 249 ", " 64.95 "},  {" 318 ", " 63.8 "},
-                                       {" 410 ", " 50 "},    {" 410 ", " 50 "}}));
+    EXPECT_EQ(dxf.text(), testing::dxfPolylineEntities("Wing", {{" 410 ", " 50 "},
+                                                                {" 318 ", " 36.2 "},
+                                                                {" 249 ", " 35.05 "},
+                                                                {" 231.75 ", " 35.625 "},
+                                                                {" 214.5 ", " 36.2 "},
+                                                                {" 203 ", " 38.5 "},
+                                                                {" 191.5 ", " 40.8 "},
+                                                                {" 180 ", " 48.85 "},
+                                                                {" 180 ", " 51.15 "},
+                                                                {" 191.5 ", " 59.2 "},
+                                                                {" 203 ", " 61.5 "},
+                                                                {" 214.5 ", " 63.8 "},
+                                                                {" 226 ", " 64.375 "},
+                                                                {" 249 ", " 64.95 "},
+                                                                {" 318 ", " 63.8 "},
+                                                                {" 410 ", " 50 "},
+                                                                {" 410 ", " 50 "}}));
     EXPECT_EQ(testing::readDxfLines(dxf.text()).size(), 16u);
     // Model units whatever the screen transform; the stored points stay.
     RecordedView screen(1, 0, 0);
@@ -115,8 +125,8 @@ TEST(PanelHTopView, PlanformRootChordFirstAndItsMirrorBelowTheAxis) {
         const double tip = 50 - shift;
         const double corners[5][2] = {{660, root}, {790, root}, {780, tip}, {700, tip}, {660, root}};
         for (std::size_t k = 0; k < 4; ++k) {
-            testing::expectSegment(s[k], corners[k][0], corners[k][1], corners[k + 1][0], corners[k + 1][1],
-                                   kLightBlue, "planform");
+            testing::expectSegment(s[k], corners[k][0], corners[k][1], corners[k + 1][0], corners[k + 1][1], kLightBlue,
+                                   "planform");
             testing::expectSegment(s[4 + k], corners[k][0], 600 - corners[k][1], corners[k + 1][0],
                                    600 - corners[k + 1][1], kLightBlue, "mirror");
         }

@@ -28,28 +28,24 @@ TEST(PanelVTopView, HitCodesAtAndAroundTheTolerance) {
         std::int32_t code;
     };
     const Case cases[] = {
-        {230, 150, 100, 340, 4},      // root chord
-        {230, 150, 102.9, 340, 4},    // 2.9 pixels beside it
-        {230, 150, 97.1, 340, 4},
-        {230, 150, 103, 340, 5},      // 3 pixels is no hit
-        {230, 150, 97, 340, 5},
-        {230, 150, 100, 223, 4},      // 3 pixels from the corner: the edge
-        {230, 150, 100, 222.9, 7},    // within 3 pixels of the root leading corner
-        {230, 150, 100, 220, 7},      // level with point 1: corner, not edge
-        {230, 150, 100, 450, 3},      // level with point 4: corner
-        {230, 150, 800, 305, 0},      // tip chord
-        {230, 150, 802.9, 305, 0},
-        {230, 150, 803, 305, 5},
-        {230, 150, 800, 230, 6},      // tip leading corner
-        {230, 150, 801, 382, 2},      // tip trailing corner
-        {230, 150, 450, 340, 5},      // inside the planform: no edge
-        {230, 150, -600, 305, 5},     // the mirror's tip chord never answers
-        {230, 150, -600, 230, 5},     // nor its corners
-        {4, 150, 100, 222, 7},        // both root corners near: the leading one wins
-        {230, 4, 800, 232, 6},        // both tip corners near: the leading one wins
-        {0, 150, 100, 240, 5},        // no root chord: no root edge hit
-        {0, 150, 100, 221, 7},        // ... only its corners
-        {-20, 150, 100, 210, 5},      // a negative chord: no root edge either
+        {230, 150, 100, 340, 4},                             // root chord
+        {230, 150, 102.9, 340, 4},                           // 2.9 pixels beside it
+        {230, 150, 97.1, 340, 4},  {230, 150, 103, 340, 5},  // 3 pixels is no hit
+        {230, 150, 97, 340, 5},    {230, 150, 100, 223, 4},  // 3 pixels from the corner: the edge
+        {230, 150, 100, 222.9, 7},                           // within 3 pixels of the root leading corner
+        {230, 150, 100, 220, 7},                             // level with point 1: corner, not edge
+        {230, 150, 100, 450, 3},                             // level with point 4: corner
+        {230, 150, 800, 305, 0},                             // tip chord
+        {230, 150, 802.9, 305, 0}, {230, 150, 803, 305, 5}, {230, 150, 800, 230, 6},  // tip leading corner
+        {230, 150, 801, 382, 2},                                                      // tip trailing corner
+        {230, 150, 450, 340, 5},                                                      // inside the planform: no edge
+        {230, 150, -600, 305, 5},  // the mirror's tip chord never answers
+        {230, 150, -600, 230, 5},  // nor its corners
+        {4, 150, 100, 222, 7},     // both root corners near: the leading one wins
+        {230, 4, 800, 232, 6},     // both tip corners near: the leading one wins
+        {0, 150, 100, 240, 5},     // no root chord: no root edge hit
+        {0, 150, 100, 221, 7},     // ... only its corners
+        {-20, 150, 100, 210, 5},   // a negative chord: no root edge either
         {230, 0, 800, 240, 5},
     };
     for (const Case& c : cases) {
@@ -63,23 +59,22 @@ TEST(PanelVTopView, HitCodesAtAndAroundTheTolerance) {
 
 TEST(PanelVTopView, DragsChangeTheValuesOfTheGrabbedPart) {
     testing::expectPanelDrags(
-        kVTopView,
-        {{"tip chord aft", 2, 800, 305, false, 0, 10, 0, [](auto& p) { p.pos2 += 5; }},
-         {"tip chord outward", 2, 800, 305, true, 10, 0, 0, [](auto& p) { p.span += 5; }},
-         {"root chord aft moves the panel", 1, 100, 340, false, 7, -12, 4, [](auto& p) { p.pos1 -= 12; }},
-         {"root chord outward", 1, 100, 340, true, 30, 4, 4, [](auto& p) { p.shift += 30; }},
-         {"tip trailing corner", 1, 800, 380, false, 5, 20, 2, [](auto& p) { p.length2 += 20; }},
-         {"root trailing corner", 1, 100, 450, true, 5, -30, 3, [](auto& p) { p.length1 -= 30; }},
-         {"tip leading corner", 1, 800, 230, false, 9, 10, 6,
-          [](auto& p) {
-              p.length2 -= 10;
-              p.pos2 += 10;
-          }},
-         {"root leading corner keeps the tip", 1, 100, 220, false, 0, 10, 7, [](auto& p) {
-              p.length1 -= 10;
-              p.pos1 += 10;
-              p.pos2 -= 10;
-          }}});
+        kVTopView, {{"tip chord aft", 2, 800, 305, false, 0, 10, 0, [](auto& p) { p.pos2 += 5; }},
+                    {"tip chord outward", 2, 800, 305, true, 10, 0, 0, [](auto& p) { p.span += 5; }},
+                    {"root chord aft moves the panel", 1, 100, 340, false, 7, -12, 4, [](auto& p) { p.pos1 -= 12; }},
+                    {"root chord outward", 1, 100, 340, true, 30, 4, 4, [](auto& p) { p.shift += 30; }},
+                    {"tip trailing corner", 1, 800, 380, false, 5, 20, 2, [](auto& p) { p.length2 += 20; }},
+                    {"root trailing corner", 1, 100, 450, true, 5, -30, 3, [](auto& p) { p.length1 -= 30; }},
+                    {"tip leading corner", 1, 800, 230, false, 9, 10, 6,
+                     [](auto& p) {
+                         p.length2 -= 10;
+                         p.pos2 += 10;
+                     }},
+                    {"root leading corner keeps the tip", 1, 100, 220, false, 0, 10, 7, [](auto& p) {
+                         p.length1 -= 10;
+                         p.pos1 += 10;
+                         p.pos2 -= 10;
+                     }}});
 }
 
 TEST(PanelVTopView, ADragWithoutAUsableZoomChangesAndDrawsNothing) {
@@ -196,11 +191,14 @@ TEST(PanelVTopView, DxfOfThePlanformAndItsMirror) {
     testing::DxfCapture dxf;
     panel.saveDXF_vtop(dxf.file);
     using testing::dxfPolylineEntities;
-    EXPECT_EQ(dxf.text(),
-              dxfPolylineEntities("Wing", {{" 100 ", "-180 "}, {" 800 ", "-190 "}, {" 800 ", "-340 "},
-                                           {" 100 ", "-410 "}, {" 100 ", "-180 "}}) +
-                  dxfPolylineEntities("Wing", {{"-100 ", "-180 "}, {"-800 ", "-190 "}, {"-800 ", "-340 "},
-                                               {"-100 ", "-410 "}, {"-100 ", "-180 "}}));
+    EXPECT_EQ(
+        dxf.text(),
+        dxfPolylineEntities(
+            "Wing",
+            {{" 100 ", "-180 "}, {" 800 ", "-190 "}, {" 800 ", "-340 "}, {" 100 ", "-410 "}, {" 100 ", "-180 "}}) +
+            dxfPolylineEntities(
+                "Wing",
+                {{"-100 ", "-180 "}, {"-800 ", "-190 "}, {"-800 ", "-340 "}, {"-100 ", "-410 "}, {"-100 ", "-180 "}}));
     EXPECT_EQ(dxf.pen, Point3D{});  // no pen-up move
 }
 

@@ -81,9 +81,7 @@ TEST(SymWingSections, RefusedXyFilesLeaveThePanelAsItWas) {
 }
 
 // Normalisation: an airfoil of given half thickness t on a unit chord.
-AirfoilPoints symmetricAirfoil(double t) {
-    return {{}, {1, 0, 0}, {0.5, 0, -t}, {0, 0, 0}, {0.5, 0, t}, {1, 0, 0}};
-}
+AirfoilPoints symmetricAirfoil(double t) { return {{}, {1, 0, 0}, {0.5, 0, -t}, {0, 0, 0}, {0.5, 0, t}, {1, 0, 0}}; }
 
 TEST(SymWingSections, NormalisationRoundsTheThicknessToHundredthsHalvesToEven) {
     struct Case {
@@ -129,7 +127,7 @@ TEST(SymWingSections, UnitSwitchAndRescaleTouchTheEightLengthsOnly) {
     EXPECT_DOUBLE_EQ(panel.span, 254);
 
     panel.rescale(2);
-    const double doubled[] = {panel.span, panel.length1, panel.length2, panel.pos1,
+    const double doubled[] = {panel.span, panel.length1,    panel.length2,    panel.pos1,
                               panel.pos2, panel.elevation1, panel.elevation2, panel.shift};
     const double expected[] = {508, 460, 300, 360, 20, 100, 0, 50.8};
     for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(doubled[i], expected[i]) << i;

@@ -122,8 +122,10 @@ TEST(FinFront, PrintingATwinDrawsBothFinsAndLeavesTheScreenOutline) {
 TEST(FinFront, DxfOfTheDefaultFin) {
     DxfCapture dxf;
     defaultFin().saveDXF_front(dxf.file);
-    EXPECT_EQ(dxf.text(), dxfPolylineEntities("Fin", {{"-7.5 ", " 30 "}, {" 7.5 ", " 30 "}, {" 4 ", " 180 "},
-                                                      {"-4 ", " 180 "}, {"-7.5 ", " 30 "}}));
+    EXPECT_EQ(
+        dxf.text(),
+        dxfPolylineEntities(
+            "Fin", {{"-7.5 ", " 30 "}, {" 7.5 ", " 30 "}, {" 4 ", " 180 "}, {"-4 ", " 180 "}, {"-7.5 ", " 30 "}}));
 }
 
 TEST(FinFront, DxfOfATwinFinHasTheMirroredFinToo) {
@@ -131,10 +133,13 @@ TEST(FinFront, DxfOfATwinFinHasTheMirroredFinToo) {
     fin.offset1 = 20;
     DxfCapture dxf;
     fin.saveDXF_front(dxf.file);
-    EXPECT_EQ(dxf.text(), dxfPolylineEntities("Fin", {{" 12.5 ", " 30 "}, {" 27.5 ", " 30 "}, {" 24 ", " 180 "},
-                                                      {" 16 ", " 180 "}, {" 12.5 ", " 30 "}}) +
-                              dxfPolylineEntities("Fin", {{"-12.5 ", " 30 "}, {"-27.5 ", " 30 "}, {"-24 ", " 180 "},
-                                                          {"-16 ", " 180 "}, {"-12.5 ", " 30 "}}));
+    EXPECT_EQ(
+        dxf.text(),
+        dxfPolylineEntities(
+            "Fin", {{" 12.5 ", " 30 "}, {" 27.5 ", " 30 "}, {" 24 ", " 180 "}, {" 16 ", " 180 "}, {" 12.5 ", " 30 "}}) +
+            dxfPolylineEntities(
+                "Fin",
+                {{"-12.5 ", " 30 "}, {"-27.5 ", " 30 "}, {"-24 ", " 180 "}, {"-16 ", " 180 "}, {"-12.5 ", " 30 "}}));
     EXPECT_EQ(dxf.pen, (Point3D{-12.5, 30, 0}));
 }
 

@@ -111,8 +111,10 @@ TEST(FinSide, DxfOfTheDefaultFin) {
     fin.offset1 = 20;  // a twin fin shows one outline from the side
     DxfCapture dxf;
     fin.saveDXF_side(dxf.file);
-    EXPECT_EQ(dxf.text(), testing::dxfPolylineEntities("Fin", {{" 650 ", " 30 "}, {" 800 ", " 30 "}, {" 830 ", " 180 "},
-                                                               {" 750 ", " 180 "}, {" 650 ", " 30 "}}));
+    EXPECT_EQ(
+        dxf.text(),
+        testing::dxfPolylineEntities(
+            "Fin", {{" 650 ", " 30 "}, {" 800 ", " 30 "}, {" 830 ", " 180 "}, {" 750 ", " 180 "}, {" 650 ", " 30 "}}));
 }
 
 }  // namespace

@@ -221,7 +221,8 @@ TEST(VertWingSection, UnitSwitchAndRescaleConvertTheEightLengthsOnly) {
     EXPECT_DOUBLE_EQ(fin.length2, 80);
 
     fin.rescale(2);
-    const double lengths[] = {fin.span, fin.length1, fin.length2, fin.pos1, fin.pos2, fin.offset1, fin.offset2, fin.shift};
+    const double lengths[] = {fin.span, fin.length1, fin.length2, fin.pos1,
+                              fin.pos2, fin.offset1, fin.offset2, fin.shift};
     const double expected[] = {508, 300, 160, 1300, 200, 50.8, 101.6, 60};
     for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(lengths[i], expected[i]) << i;
     EXPECT_EQ(fin.thickness2, 0.1);

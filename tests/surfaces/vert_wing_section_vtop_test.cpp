@@ -17,8 +17,8 @@ using testing::dxfPolylineEntities;
 
 // The default fin's root rectangle in DXF: lateral y across, aft down.
 std::string defaultRectangleDxf() {
-    return dxfPolylineEntities("Fin", {{" 7.5 ", "-650 "}, {" 7.5 ", "-800 "}, {"-7.5 ", "-800 "}, {"-7.5 ", "-650 "},
-                                       {" 7.5 ", "-650 "}});
+    return dxfPolylineEntities(
+        "Fin", {{" 7.5 ", "-650 "}, {" 7.5 ", "-800 "}, {"-7.5 ", "-800 "}, {"-7.5 ", "-650 "}, {" 7.5 ", "-650 "}});
 }
 
 TEST(FinVTop, DxfOfTheDefaultFinIsTheRootRectangleWhateverItsHeight) {
@@ -36,10 +36,16 @@ TEST(FinVTop, DxfOfATwinFinHasEightLines) {
     fin.offset1 = 20;
     DxfCapture dxf;
     fin.saveDXF_vtop(dxf.file);
-    EXPECT_EQ(dxf.text(), dxfPolylineEntities("Fin", {{" 27.5 ", "-650 "}, {" 27.5 ", "-800 "}, {" 12.5 ", "-800 "},
-                                                      {" 12.5 ", "-650 "}, {" 27.5 ", "-650 "}}) +
-                              dxfPolylineEntities("Fin", {{"-27.5 ", "-650 "}, {"-27.5 ", "-800 "}, {"-12.5 ", "-800 "},
-                                                          {"-12.5 ", "-650 "}, {"-27.5 ", "-650 "}}));
+    EXPECT_EQ(
+        dxf.text(),
+        dxfPolylineEntities(
+            "Fin",
+            {{" 27.5 ", "-650 "}, {" 27.5 ", "-800 "}, {" 12.5 ", "-800 "}, {" 12.5 ", "-650 "}, {" 27.5 ", "-650 "}}) +
+            dxfPolylineEntities("Fin", {{"-27.5 ", "-650 "},
+                                        {"-27.5 ", "-800 "},
+                                        {"-12.5 ", "-800 "},
+                                        {"-12.5 ", "-650 "},
+                                        {"-27.5 ", "-650 "}}));
 
     // A tip offset alone makes a twin too; its rectangle lies on the first one.
     fin.offset1 = 0;

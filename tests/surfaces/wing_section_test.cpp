@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "surfaces/sym_wing_sections.h"
 #include "support/default_aircraft.h"
 #include "support/point_checks.h"
 #include "support/temp_dir.h"
+#include "surfaces/sym_wing_sections.h"
 
 namespace ferlo {
 namespace {

@@ -38,8 +38,8 @@ TEST(Camera, FrustumHalfWidthAtTheNearPlaneAtAnySize) {
         EXPECT_EQ(f.farPlane, 10000) << what;
     }
     EXPECT_TRUE(isFrustumSize(50));
-    for (const double bad : {0.0, -50.0, std::numeric_limits<double>::quiet_NaN(),
-                             std::numeric_limits<double>::infinity()}) {
+    for (const double bad :
+         {0.0, -50.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_FALSE(isFrustumSize(bad)) << bad;
     }
 }

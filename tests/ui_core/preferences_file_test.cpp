@@ -38,7 +38,8 @@ TEST(PreferencesFile, ReadsWhatItCanOfEveryFile) {
         {"LF only", std::string("\"Done\"\n#FALSE#\n#TRUE#\n"), {"Done", false, true}},
         {"no last line end", std::string("\"DoIt\"\r\n#TRUE#\r\n#FALSE#"), {"DoIt", true, false}},
         {"a damaged value", crlfLines({"Done", "yes", "#TRUE#"}), {"", false, true}},
-        {"as large as can be", crlfLines({"\"DoIt\"", "#TRUE#", "#FALSE#"}) + std::string(kMaxPreferencesFileBytes - 25, ' '),
+        {"as large as can be",
+         crlfLines({"\"DoIt\"", "#TRUE#", "#FALSE#"}) + std::string(kMaxPreferencesFileBytes - 25, ' '),
          {"DoIt", true, false}},
     };
     for (const Case& c : cases) {

@@ -9,8 +9,7 @@ namespace ferlo {
 namespace {
 
 TEST(FuzzReplay, PreferencesFiles) {
-    const auto files =
-        testing::filesIn({FERLO_FUZZ_DIR "/corpus/preferences", FERLO_FUZZ_DIR "/kept/preferences"});
+    const auto files = testing::filesIn({FERLO_FUZZ_DIR "/corpus/preferences", FERLO_FUZZ_DIR "/kept/preferences"});
     ASSERT_FALSE(files.empty());
     testing::expectEveryInputPasses(files, fuzz::checkPreferencesFile);
 }

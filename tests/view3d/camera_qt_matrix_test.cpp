@@ -68,7 +68,8 @@ TEST(Camera, TransformEqualsTheMatrixComposedStepByStep) {
         for (int k = 0; k < 16; ++k) {
             // Single-precision reference: relative to the matrix's scale.
             const double scale = k % 4 == 3 || k >= 12 ? 1000.0 : 25.0;
-            EXPECT_NEAR(actual.modelView[static_cast<std::size_t>(k)], m[k], 2e-6 * scale) << c.what << " element " << k;
+            EXPECT_NEAR(actual.modelView[static_cast<std::size_t>(k)], m[k], 2e-6 * scale)
+                << c.what << " element " << k;
         }
         EXPECT_NEAR(actual.lightPosition[0], expected.light.x(), 2e-3) << c.what;
         EXPECT_NEAR(actual.lightPosition[1], expected.light.y(), 2e-3) << c.what;

@@ -38,8 +38,8 @@ QRgb distinctColour(int x, int y) { return qRgb(x % 256, y % 256, (x * 7 + y * 3
 QRgb smoothColour(int x, int y) { return qRgb(x * 255 / 400, y * 255 / 400, 128); }
 
 template <typename Colour>
-std::string writeImage(const testing::TempDir& dir, const std::string& name, const char* format, int width,
-                       int height, Colour colour) {
+std::string writeImage(const testing::TempDir& dir, const std::string& name, const char* format, int width, int height,
+                       Colour colour) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) image.setPixel(x, y, colour(x, y));
@@ -56,17 +56,17 @@ std::string bitmapHeader(std::uint32_t width, std::uint32_t height, bool runLeng
     const auto put = [&file](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) file += static_cast<char>((value >> (8 * i)) & 0xFF);
     };
-    put(58, 4);                                 // file size
-    put(0, 4);                                  // reserved
-    put(54, 4);                                 // offset of the pixels
-    put(40, 4);                                 // size of the info header
+    put(58, 4);  // file size
+    put(0, 4);   // reserved
+    put(54, 4);  // offset of the pixels
+    put(40, 4);  // size of the info header
     put(width, 4);
     put(height, 4);
-    put(1, 2);                                  // planes
-    put(runLength ? 8 : 24, 2);                 // bits a pixel
-    put(runLength ? 1 : 0, 4);                  // compression
-    file += std::string(20, '\0');              // sizes, palette
-    file += std::string(4, '\x7f');             // the pixels there are
+    put(1, 2);                       // planes
+    put(runLength ? 8 : 24, 2);      // bits a pixel
+    put(runLength ? 1 : 0, 4);       // compression
+    file += std::string(20, '\0');   // sizes, palette
+    file += std::string(4, '\x7f');  // the pixels there are
     return file;
 }
 
@@ -174,10 +174,9 @@ TEST(QtImageConverter, RowsInBandsAreTheImageAsTurnedByQt) {
                             const std::size_t at = std::size_t{3} * ((y - first) * width + x);
                             ASSERT_EQ(qRgb(rgb[at], rgb[at + 1], rgb[at + 2]), colour)
                                 << x << ", " << y << " in a band of " << rows << " from " << first;
-                            ASSERT_EQ(converter.pixel(x, y),
-                                      (PixelRGB{static_cast<std::uint8_t>(qRed(colour)),
-                                                static_cast<std::uint8_t>(qGreen(colour)),
-                                                static_cast<std::uint8_t>(qBlue(colour))}))
+                            ASSERT_EQ(converter.pixel(x, y), (PixelRGB{static_cast<std::uint8_t>(qRed(colour)),
+                                                                       static_cast<std::uint8_t>(qGreen(colour)),
+                                                                       static_cast<std::uint8_t>(qBlue(colour))}))
                                 << x << ", " << y;
                         }
                     }
@@ -375,7 +374,8 @@ TEST(QtImageConverter, AJpegScanFloodIsRefusedBeforeDecoding) {
     const int written = plainScan.jpegScans();
     ASSERT_GT(written, 1);  // progressive
 
-    const std::string within = dir.write("within.jpg", testing::jpegScanFlood(64, 48, kMaxJpegScans - written).toStdString());
+    const std::string within =
+        dir.write("within.jpg", testing::jpegScanFlood(64, 48, kMaxJpegScans - written).toStdString());
     converter.load(within);
     EXPECT_EQ(converter.width(), 64);
     const std::string flood = dir.write("flood.jpg", testing::jpegScanFlood(64, 48, 2000).toStdString());
@@ -419,12 +419,11 @@ TEST(QtImageConverter, AnUnwritableCopyIsAWriteError) {
     const std::string previous = dir.write("full.bmp", "the previous copy");
     struct Case {
         std::string path;
-        int error;  // the system's reason
+        int error;             // the system's reason
         rlim_t fileSizeLimit;  // 0: none
     };
     for (const Case& c : {Case{(dir.path() / "no-such-folder" / "a.jpg").string(), ENOENT, 0},
-                          Case{(dir.path() / "folder.jpg").string(), EISDIR, 0},
-                          Case{previous, EFBIG, 1000}}) {
+                          Case{(dir.path() / "folder.jpg").string(), EISDIR, 0}, Case{previous, EFBIG, 1000}}) {
         try {
             std::optional<testing::FileSizeLimit> limit;
             if (c.fileSizeLimit > 0) limit.emplace(c.fileSizeLimit);

@@ -161,8 +161,11 @@ TEST_F(SceneViewTest, TransparentFuselageBlendsWithWhatLiesBehindIt) {
                 continue;
             }
             ++fuselagePixels;
-            auto mixes = [](int front, int back, int result) { return std::abs(0.7 * front + 0.3 * back - result) <= 3; };
-            blended += mixes(qRed(own), qRed(behind), qRed(blend)) && mixes(qGreen(own), qGreen(behind), qGreen(blend)) &&
+            auto mixes = [](int front, int back, int result) {
+                return std::abs(0.7 * front + 0.3 * back - result) <= 3;
+            };
+            blended += mixes(qRed(own), qRed(behind), qRed(blend)) &&
+                       mixes(qGreen(own), qGreen(behind), qGreen(blend)) &&
                        mixes(qBlue(own), qBlue(behind), qBlue(blend));
             if (qRed(behind) > 100) {
                 ++overWing;

@@ -102,9 +102,8 @@ QString Preferences::readAll() {
         readPreferencesFile(QDir(main_.environment().paths.configFolder).filePath(kPreferencesFileName).toStdString());
     if (!read.unusable.empty()) {
         leaveFileAsItIs_ = true;
-        main_.dialogs().warning(
-            QStringLiteral("The preferences file could not be used; it is left as it is.\n") +
-            QString::fromStdString(read.unusable));
+        main_.dialogs().warning(QStringLiteral("The preferences file could not be used; it is left as it is.\n") +
+                                QString::fromStdString(read.unusable));
     }
     setOptions(read.values.inches, read.values.millimeters);
     return QString::fromStdString(read.values.demostate);

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "editor/window/editor.h"
 #include <QString>
+#include "editor/window/editor.h"
 
 #include "base/units.h"
 

@@ -106,7 +106,8 @@ public:
         QString message = QStringLiteral("Printing stopped. The ") + view + QStringLiteral(" could not be printed") +
                           target + QStringLiteral(": ") + reason;
         if (!message.endsWith('.')) message += '.';
-        if (!written_.isEmpty()) message += QStringLiteral("\nThese files were written before:\n") + written_.join('\n');
+        if (!written_.isEmpty())
+            message += QStringLiteral("\nThese files were written before:\n") + written_.join('\n');
         return message;
     }
 
@@ -135,7 +136,8 @@ QString PrintCommand::jobFile(const QString& file, PrintJob job) {
 }
 
 QString PrintCommand::documentName(const QString& projectFile, PrintJob job) {
-    const QString project = projectFile.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(projectFile).completeBaseName();
+    const QString project =
+        projectFile.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(projectFile).completeBaseName();
     return project + QStringLiteral(" - ") + viewTitle(job);
 }
 
@@ -155,8 +157,8 @@ void PrintCommand::run() {
         return;
     }
     if (!documents.written().isEmpty()) {
-        dialogs.information(QStringLiteral("Print"),
-                            QStringLiteral("The plans were written to these files:\n") + documents.written().join('\n'));
+        dialogs.information(QStringLiteral("Print"), QStringLiteral("The plans were written to these files:\n") +
+                                                         documents.written().join('\n'));
     }
 }
 

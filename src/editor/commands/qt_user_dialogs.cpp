@@ -24,8 +24,7 @@ constexpr int kTitleBarButtonsWidth = 160;
 // A file dialog made for one use, so its name box starts empty (Qt's
 // selectFile cannot empty it), in `folder` when one is known, with
 // `filters` on filter `filterIndex`; `folder` becomes the one it ended in.
-FileChoice runFileDialog(QFileDialog::AcceptMode mode, QString& folder, const QStringList& filters,
-                         int filterIndex) {
+FileChoice runFileDialog(QFileDialog::AcceptMode mode, QString& folder, const QStringList& filters, int filterIndex) {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -36,7 +35,9 @@ FileChoice runFileDialog(QFileDialog::AcceptMode mode, QString& folder, const QS
     if (mode == QFileDialog::AcceptSave) {
         // The extension a bare name gets is added before the dialog checks
         // for a file to replace, so it asks about the file that is written.
-        const auto followFilter = [&dialog](const QString& filter) { dialog.setDefaultSuffix(defaultSuffixOf(filter)); };
+        const auto followFilter = [&dialog](const QString& filter) {
+            dialog.setDefaultSuffix(defaultSuffixOf(filter));
+        };
         followFilter(dialog.selectedNameFilter());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     }

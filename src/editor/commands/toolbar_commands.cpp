@@ -209,8 +209,7 @@ void ToolbarCommands::setTextureOfTab(const QString& file) {
 // type of this one.
 void ToolbarCommands::Save_Click() {
     const QStringList filters = qtFilters(QString::fromLatin1(kSaveFilter));
-    const FileChoice choice =
-        typedFileChoice(filters, main_.dialogs().saveFileOfType(filters, saveFilterIndex_), true);
+    const FileChoice choice = typedFileChoice(filters, main_.dialogs().saveFileOfType(filters, saveFilterIndex_), true);
     if (choice.filterIndex >= 1 && choice.filterIndex <= filters.size()) saveFilterIndex_ = choice.filterIndex;
     if (choice.file.isEmpty()) return;
     switch (choice.filterIndex) {

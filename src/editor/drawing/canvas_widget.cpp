@@ -7,12 +7,11 @@
 namespace ferlo {
 
 void CanvasWidget::ScreenCanvas::drawingWaits() {
-    QMetaObject::invokeMethod(&widget_, [this] { flush(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &widget_, [this] { flush(); }, Qt::QueuedConnection);
 }
 
-CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), canvas_(*this) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), canvas_(*this) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     fitCanvas();
@@ -30,7 +29,8 @@ QImageCanvas& CanvasWidget::canvas() {
 
 void CanvasWidget::fitCanvas() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (canvas_.width() != size.width() || canvas_.height() != size.height()) canvas_.resize(size.width(), size.height());
+    if (canvas_.width() != size.width() || canvas_.height() != size.height())
+        canvas_.resize(size.width(), size.height());
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {

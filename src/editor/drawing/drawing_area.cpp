@@ -14,24 +14,12 @@ void DrawingArea::setMousePointer(int value) {
     if (value == pointer_) return;
     pointer_ = value;
     switch (value) {
-    case kPointerCross:
-        setCursor(Qt::CrossCursor);
-        break;
-    case kPointerSizeAll:
-        setCursor(Qt::SizeAllCursor);
-        break;
-    case kPointerSizeNS:
-        setCursor(Qt::SizeVerCursor);
-        break;
-    case kPointerSizeWE:
-        setCursor(Qt::SizeHorCursor);
-        break;
-    case kPointerCustom:
-        setCursor(mouseIcon_);
-        break;
-    default:
-        setCursor(Qt::ArrowCursor);
-        break;
+    case kPointerCross: setCursor(Qt::CrossCursor); break;
+    case kPointerSizeAll: setCursor(Qt::SizeAllCursor); break;
+    case kPointerSizeNS: setCursor(Qt::SizeVerCursor); break;
+    case kPointerSizeWE: setCursor(Qt::SizeHorCursor); break;
+    case kPointerCustom: setCursor(mouseIcon_); break;
+    default: setCursor(Qt::ArrowCursor); break;
     }
 }
 

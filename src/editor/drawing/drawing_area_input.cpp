@@ -136,7 +136,8 @@ void DrawingAreaInput::mouseMove(int button, int, double x, double y) {
 // fuselage tab); a hover changes nothing else a panel shows.
 Effects DrawingAreaInput::panelRefills(const std::optional<SelectedSection>& before) {
     const ViewKind mode = main_.state().mode;
-    const bool fuselageRow = mode == ViewKind::Side || (mode == ViewKind::HTop && main_.tab() != ParameterTab::Electronics);
+    const bool fuselageRow =
+        mode == ViewKind::Side || (mode == ViewKind::HTop && main_.tab() != ParameterTab::Electronics);
     Plane& plane = main_.plane();
     bool fuselageGrabbed = false;
     skipOnFailure([&] { fuselageGrabbed = plane.fuselages.current().paint != MeshSections::kIdlePaint; });

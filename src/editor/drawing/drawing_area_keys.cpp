@@ -128,9 +128,9 @@ void DrawingAreaInput::shortcut(int keyCode, int shift) {
 // The half-width of the 3D view's frustum, applied only when the answer is
 // a positive number.
 void DrawingAreaInput::askFrustumSize() {
-    const QString answer = main_.dialogs().inputText(QStringLiteral("Enter max frustrum value [100]"),
-                                                     QStringLiteral("Special feature for the members of Ferlo Expert Group"),
-                                                     QStringLiteral("100"));
+    const QString answer = main_.dialogs().inputText(
+        QStringLiteral("Enter max frustrum value [100]"),
+        QStringLiteral("Special feature for the members of Ferlo Expert Group"), QStringLiteral("100"));
     const std::optional<double> size = parseNumber(answer.toStdString());
     if (size && *size > 0) skipOnFailure([&] { render_.initGLFrustum(*size); });
 }

@@ -145,7 +145,7 @@ private:
     std::size_t hidden_ = 0;
     std::vector<std::vector<std::uint32_t>> tiles_;  // the lines near each tile, some stale until pruned
     std::size_t tileEntries_ = 0;
-    std::vector<std::uint32_t> keptEntries_;  // by tile: its entries at its last pruning
+    std::vector<std::uint32_t> keptEntries_;       // by tile: its entries at its last pruning
     std::unordered_map<const void*, Slot> slots_;  // nullptr: the loose lines
     std::vector<Slot*> byPlace_;                   // the slot of each place from 1, at `place - 1`
     const void* part_ = nullptr;

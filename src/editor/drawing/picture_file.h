@@ -16,9 +16,9 @@ QString pictureFilter();
 // claims, or the decoded size where the format tells none) and the image
 // decoded at the size asked; or, when it cannot be read, why.
 struct PictureRead {
-    QImage image;      // null when the file could not be read
+    QImage image;  // null when the file could not be read
     QSize natural;
-    QString error;     // the reason, "" when read
+    QString error;  // the reason, "" when read
 };
 
 // Reads the picture `file` by its content, whatever its name says, decoded

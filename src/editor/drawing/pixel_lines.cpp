@@ -86,7 +86,8 @@ void PixelLines::draw(const QLineF& line, PaletteColor color) {
         color_ = color;
         pixel_ = pixelOf(color);
     }
-    const Steps steps{static_cast<int>(first), static_cast<int>(last), major1, minor1, slope, lowest, highest, minorSize};
+    const Steps steps{
+        static_cast<int>(first), static_cast<int>(last), major1, minor1, slope, lowest, highest, minorSize};
     if (inTiles_ == nullptr) {
         acrossX ? light<true, false>(steps) : light<false, false>(steps);
     } else {

@@ -54,7 +54,7 @@ private:
     int height_;
     const TileGrid& grid_;
     const std::uint8_t* inTiles_ = nullptr;  // null: every tile
-    PaletteColor color_;  // the colour of the last line, as `pixel_`
+    PaletteColor color_;                     // the colour of the last line, as `pixel_`
     QRgb pixel_;
 };
 

@@ -79,26 +79,39 @@ PointerShape pointerShapeFor(const Hover& hover, ViewKind mode, const ViewState&
     const auto custom = [&p](PointerIcon icon) { p = {kPointerCustom, icon}; };
     const bool shift = view.shiftkey;
     if (hover.wing) {
-        if (shift) set(kPointerSizeWE);
-        else if (liftingEdge(hover.wingPart)) set(kPointerSizeNS);
-        else custom(PointerIcon::NorthSouth);
+        if (shift)
+            set(kPointerSizeWE);
+        else if (liftingEdge(hover.wingPart))
+            set(kPointerSizeNS);
+        else
+            custom(PointerIcon::NorthSouth);
     }
     if (hover.stab) {
-        if (shift) set(kPointerSizeWE);
-        else if (liftingEdge(hover.stabPart)) set(kPointerSizeNS);
-        else custom(PointerIcon::NorthSouth);
+        if (shift)
+            set(kPointerSizeWE);
+        else if (liftingEdge(hover.stabPart))
+            set(kPointerSizeNS);
+        else
+            custom(PointerIcon::NorthSouth);
     }
     if (hover.fuselage) {
-        if (mode == ViewKind::VTop) set(shift ? kPointerSizeNS : kPointerSizeWE);
-        else if (shift) set(kPointerSizeWE);
-        else if (hover.fuselagePart == 0) set(kPointerSizeNS);
-        else custom(PointerIcon::NorthSouth);
+        if (mode == ViewKind::VTop)
+            set(shift ? kPointerSizeNS : kPointerSizeWE);
+        else if (shift)
+            set(kPointerSizeWE);
+        else if (hover.fuselagePart == 0)
+            set(kPointerSizeNS);
+        else
+            custom(PointerIcon::NorthSouth);
     }
     if (hover.box) set(shift ? kPointerSizeNS : kPointerSizeWE);
     if (hover.fin) {
-        if (shift) set(kPointerSizeNS);
-        else if (liftingEdge(hover.finPart)) set(kPointerSizeWE);
-        else custom(PointerIcon::EastWest);
+        if (shift)
+            set(kPointerSizeNS);
+        else if (liftingEdge(hover.finPart))
+            set(kPointerSizeWE);
+        else
+            custom(PointerIcon::EastWest);
     }
     if (!hover.any()) {
         if (!shift && !view.ctrlkey) set(kPointerDefault);

@@ -12,8 +12,14 @@
 namespace ferlo {
 
 // The drawing area's pointer shapes by value.
-enum PointerValue { kPointerDefault = 0, kPointerCross = 2, kPointerSizeAll = 5, kPointerSizeNS = 7,
-                    kPointerSizeWE = 9, kPointerCustom = 99 };
+enum PointerValue {
+    kPointerDefault = 0,
+    kPointerCross = 2,
+    kPointerSizeAll = 5,
+    kPointerSizeNS = 7,
+    kPointerSizeWE = 9,
+    kPointerCustom = 99
+};
 
 // The two custom pointers, 32 x 32 in black with a white outline: a
 // double-headed arrow with a small ring at its middle, upright or laid

@@ -60,7 +60,8 @@ void fillTiles(QImage& image, const std::vector<int>& tiles, const TileGrid& gri
         for (int y = run.top(); y <= run.bottom(); ++y) {
             QRgb* row = pixels + y * stride + run.left();
             if (source) {
-                std::memcpy(row, source + y * stride + run.left(), static_cast<std::size_t>(run.width()) * sizeof(QRgb));
+                std::memcpy(row, source + y * stride + run.left(),
+                            static_cast<std::size_t>(run.width()) * sizeof(QRgb));
             } else {
                 std::fill(row, row + run.width(), fill);
             }

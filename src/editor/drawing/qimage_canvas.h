@@ -84,7 +84,7 @@ private:
     void repaintAll();
 
     QImage image_;
-    QImage under_;    // what lies under the drawing when a tracing picture is painted
+    QImage under_;  // what lies under the drawing when a tracing picture is painted
     DrawingScene scene_;
     bool pictureUnder_ = false;  // `under_` holds a picture; white otherwise
     // The layers around the parts at `layerPlaces`, the places the last
@@ -95,8 +95,8 @@ private:
     QImage below_;
     QImage above_;
     enum : std::uint8_t { kNotKept, kKept, kKeptLitAbove };  // a tile's layers; lit: `above_` lights a pixel
-    std::vector<std::uint8_t> layered_;  // by tile
-    std::vector<std::uint8_t> inTiles_;  // by tile: the tiles `paintNear` paints in, cleared after
+    std::vector<std::uint8_t> layered_;                      // by tile
+    std::vector<std::uint8_t> inTiles_;                      // by tile: the tiles `paintNear` paints in, cleared after
     bool waiting_ = false;
     QPointF current_;
     unsigned clears_ = 0;

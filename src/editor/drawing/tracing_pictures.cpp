@@ -73,9 +73,8 @@ void TracingPictures::moveBitmap() { main_.state().view.altkey = true; }
 void TracingPictures::sizeBitmap() {
     TracingPicture& p = main_.state().picture();
     if (!p.bitmapLoaded) return;
-    const QString answer = main_.dialogs().inputText(QStringLiteral("Size (%)"),
-                                                     QStringLiteral("Enter a resizing factor"),
-                                                     resizeFactorText(p.bitmapScale));
+    const QString answer = main_.dialogs().inputText(
+        QStringLiteral("Size (%)"), QStringLiteral("Enter a resizing factor"), resizeFactorText(p.bitmapScale));
     const std::optional<double> factor = readResizeFactor(answer);
     if (!factor) return;
     const QSize natural = decoded().picture(p.bitmapFile, {p.bitmapSize.x, p.bitmapSize.y}).natural;
@@ -148,8 +147,8 @@ void TracingPictures::removeZoomLock() {
 // found the file gone; the view no longer has the picture, so the next
 // drawing does not tell it again.
 void TracingPictures::tellPictureLost(const QString& file) {
-    const QString reason = QFileInfo::exists(file) ? QStringLiteral("can no longer be read")
-                                                   : QStringLiteral("no longer exists");
+    const QString reason =
+        QFileInfo::exists(file) ? QStringLiteral("can no longer be read") : QStringLiteral("no longer exists");
     const QString text = QStringLiteral("The picture \"%1\" %2; the view is shown without it.").arg(file, reason);
     UserDialogs& dialogs = main_.dialogs();
     QTimer::singleShot(0, main_.controls().Main, [&dialogs, text] { dialogs.warning(text); });

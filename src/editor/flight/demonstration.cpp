@@ -50,8 +50,7 @@ protected:
             auto* widget = qobject_cast<QWidget*>(watched);
             return widget != nullptr && widget->window() == &window_;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 

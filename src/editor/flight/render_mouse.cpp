@@ -24,9 +24,7 @@ RenderMouse::RenderMouse(const ScreenMeasure& screen, RenderView& view, FlightSt
     widget->installEventFilter(this);
 }
 
-double RenderMouse::twips(double pixels) const {
-    return pixels * kTwipsPerInch / screen_.logicalDpi();
-}
+double RenderMouse::twips(double pixels) const { return pixels * kTwipsPerInch / screen_.logicalDpi(); }
 
 bool RenderMouse::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -38,15 +36,9 @@ bool RenderMouse::eventFilter(QObject* watched, QEvent* event) {
     const double y = twips(mouse->position().y());
     const int shift = DrawingArea::shiftValue(mouse->modifiers());
     switch (type) {
-    case QEvent::MouseButtonPress:
-        render_MouseDown(DrawingArea::buttonValue(mouse->button()), shift, x, y);
-        break;
-    case QEvent::MouseMove:
-        Render_MouseMove(DrawingArea::buttonValue(mouse->buttons()), shift, x, y);
-        break;
-    default:
-        Render_MouseUp(DrawingArea::buttonValue(mouse->button()), shift, x, y);
-        break;
+    case QEvent::MouseButtonPress: render_MouseDown(DrawingArea::buttonValue(mouse->button()), shift, x, y); break;
+    case QEvent::MouseMove: Render_MouseMove(DrawingArea::buttonValue(mouse->buttons()), shift, x, y); break;
+    default: Render_MouseUp(DrawingArea::buttonValue(mouse->button()), shift, x, y); break;
     }
     return true;
 }

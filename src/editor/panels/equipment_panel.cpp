@@ -51,12 +51,14 @@ QRadioButton* option(QWidget* parent, const char* name, const char* caption, int
 // options, a line, the position rows, the orientation options, the
 // catalogue lists (all at one place) and the box index.
 EquipmentPanel::EquipmentPanel(Editor& main) : main_(main) {
-    Frame8 = new QGroupBox(QStringLiteral("Electronics"), main.controls().pages[static_cast<int>(ParameterTab::Electronics)]);
+    Frame8 = new QGroupBox(QStringLiteral("Electronics"),
+                           main.controls().pages[static_cast<int>(ParameterTab::Electronics)]);
     Frame8->setObjectName("Frame8");
     QWidget* frame = Frame8;
     int y = kFirstRowUnderTitle;
     const auto row = [&](const char* name, const char* caption) {
-        return addBoxRow(frame, QString::fromLatin1(name), QString::fromLatin1(caption), std::exchange(y, y + kRowHeight));
+        return addBoxRow(frame, QString::fromLatin1(name), QString::fromLatin1(caption),
+                         std::exchange(y, y + kRowHeight));
     };
     LengthServoText = row("LengthServoText", "Length");
     WidthServoText = row("WidthServoText", "Width");
@@ -89,7 +91,8 @@ EquipmentPanel::EquipmentPanel(Editor& main) : main_(main) {
         auto* combo = new QComboBox(frame);
         combo->setObjectName(comboNames[kind]);
         combo->setGeometry(kOptionLeft, y, kRowFrameWidth - 2 * kOptionLeft, 24);
-        for (const std::string& name : equipment.catalogueOf(kind)->names()) combo->addItem(QString::fromStdString(name));
+        for (const std::string& name : equipment.catalogueOf(kind)->names())
+            combo->addItem(QString::fromStdString(name));
         QObject::connect(combo, &QComboBox::activated, frame, [this](int item) { modelChosen(item); });
         combos[static_cast<std::size_t>(kind)] = combo;
     }
@@ -157,7 +160,8 @@ void EquipmentPanel::IndexServosScroll_Change() {
     Equipment& equipment = main_.plane().equipment;
     main_.edit(
         [&] {
-            equipment.currentBox = static_cast<std::int16_t>(std::clamp<int>(index.scroll->value(), 1, equipment.nbBoxes));
+            equipment.currentBox =
+                static_cast<std::int16_t>(std::clamp<int>(index.scroll->value(), 1, equipment.nbBoxes));
         },
         Effects::RedrawView | Effects::Render3D | Effects::RefillEquipmentTab);
 }
@@ -187,7 +191,8 @@ void EquipmentPanel::orientationClick(bool vertical) {
 
 void EquipmentPanel::modelChosen(int item) {
     Plane& plane = main_.plane();
-    main_.edit([&] { return when(plane.equipment.applyModel(item, plane.units), Effects::Edited); }, Effects::RefillEquipmentTab);
+    main_.edit([&] { return when(plane.equipment.applyModel(item, plane.units), Effects::Edited); },
+               Effects::RefillEquipmentTab);
 }
 
 }  // namespace ferlo

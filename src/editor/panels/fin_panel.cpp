@@ -14,8 +14,8 @@ FinPanel::FinPanel(Editor& main) {
     QWidget* page = main.controls().pages[static_cast<int>(ParameterTab::Fin)];
     boxes = addSurfaceBoxes(page, QStringLiteral("Rudder"), false);
     Offset1 = addBoxRow(page, QStringLiteral("Offset1RudderText"), QStringLiteral("Offset 1"), boxes.bottom);
-    Offset2 = addBoxRow(page, QStringLiteral("Offset2RudderText"), QStringLiteral("Offset 2"),
-                        boxes.bottom + kRowHeight);
+    Offset2 =
+        addBoxRow(page, QStringLiteral("Offset2RudderText"), QStringLiteral("Offset 2"), boxes.bottom + kRowHeight);
 
     VertWingSection& fin = main.plane().fin;
     const auto part = [&fin]() -> VertWingSection& { return fin; };

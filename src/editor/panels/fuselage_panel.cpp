@@ -90,8 +90,9 @@ void FuselagePanel::buildFields() {
                        FieldForm::Plain,
                        Effects::RefillFuselageTab,
                        [](double v) {
-                           return v < 0 || v > 100 ? QStringLiteral("Not applied: a fuselage has 0 to 100 outline points.")
-                                                   : QString();
+                           return v < 0 || v > 100
+                                      ? QStringLiteral("Not applied: a fuselage has 0 to 100 outline points.")
+                                      : QString();
                        }};
     MainControls& c = main_.controls();
     fields_ = std::make_unique<FieldTable>(
@@ -109,7 +110,8 @@ void FuselagePanel::buildFields() {
 
 void FuselagePanel::connectControls() {
     MainControls& c = main_.controls();
-    QObject::connect(c.FuselageScroll, &QScrollBar::valueChanged, c.FuselageScroll, [this] { FuselageScroll_Change(); });
+    QObject::connect(c.FuselageScroll, &QScrollBar::valueChanged, c.FuselageScroll,
+                     [this] { FuselageScroll_Change(); });
     QObject::connect(index.scroll, &QScrollBar::valueChanged, index.scroll, [this] { IndexFusScroll_Change(); });
     QObject::connect(index.minus, &QPushButton::clicked, index.minus, [this] { IndexFusMinusButton_Click(); });
     QObject::connect(c.CurvatureSlider, &QSlider::valueChanged, c.CurvatureSlider, [this] { curvatureMoved(true); });
@@ -232,8 +234,7 @@ void FuselagePanel::BiasSlider_Change() {
 }
 
 void FuselagePanel::smooth(void (MeshSections::*pass)()) {
-    main_.edit([&] { (main_.plane().fuselages.current().*pass)(); },
-               Effects::Edited | Effects::RefillFuselageTab);
+    main_.edit([&] { (main_.plane().fuselages.current().*pass)(); }, Effects::Edited | Effects::RefillFuselageTab);
 }
 
 void FuselagePanel::enableSectionFrame(bool enabled) {

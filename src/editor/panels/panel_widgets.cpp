@@ -48,7 +48,8 @@ protected:
 private:
     static void take(QWidget* control) {
         QWidget* tabs = control->parentWidget();
-        while (tabs->parentWidget() != nullptr && qobject_cast<QTabWidget*>(tabs) == nullptr) tabs = tabs->parentWidget();
+        while (tabs->parentWidget() != nullptr && qobject_cast<QTabWidget*>(tabs) == nullptr)
+            tabs = tabs->parentWidget();
         const QPoint below = control->mapTo(tabs, QPoint(control->width() / 2, control->height()));
         QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
         pixel.fill(Qt::transparent);
@@ -82,8 +83,8 @@ void IndexControls::show(int count, int current) {
     label->setText(QString::number(current));
 }
 
-IndexControls addIndexControls(QWidget* parent, const char* scrollName, const char* labelName,
-                               const char* plusName, const char* minusName, int y) {
+IndexControls addIndexControls(QWidget* parent, const char* scrollName, const char* labelName, const char* plusName,
+                               const char* minusName, int y) {
     IndexControls c;
     c.scroll = new QScrollBar(Qt::Horizontal, parent);
     c.scroll->setObjectName(scrollName);

@@ -47,8 +47,8 @@ struct IndexControls {
 };
 // The index controls named `scrollName`, `labelName`, `plusName` and
 // `minusName`, on two rows of `parent` from height `y`, kIndexHeight high.
-IndexControls addIndexControls(QWidget* parent, const char* scrollName, const char* labelName,
-                               const char* plusName, const char* minusName, int y);
+IndexControls addIndexControls(QWidget* parent, const char* scrollName, const char* labelName, const char* plusName,
+                               const char* minusName, int y);
 inline constexpr int kIndexHeight = 48;
 
 }  // namespace ferlo

@@ -28,8 +28,8 @@ Field accessorField(QLineEdit* box, MainWing& wing, Getter get, Setter set, Fiel
 WingPanel::WingPanel(Editor& main) : main_(main) {
     QWidget* page = main.controls().pages[static_cast<int>(ParameterTab::Wing)];
     boxes = addSurfaceBoxes(page, QString(), true);
-    index = addIndexControls(page, "IndexWingsScroll", "IdWingLabel", "IndexWingPlusButton",
-                             "IndexWingMinusButton", boxes.bottom + 8);
+    index = addIndexControls(page, "IndexWingsScroll", "IdWingLabel", "IndexWingPlusButton", "IndexWingMinusButton",
+                             boxes.bottom + 8);
 
     MainWing& wing = main.plane().mainWing;
     const SurfaceBoxes& b = boxes;
@@ -70,8 +70,9 @@ void WingPanel::fill() {
 
 void WingPanel::IndexWingsScroll_Change() {
     MainWing& wing = main_.plane().mainWing;
-    main_.edit([&] { wing.currentWing = static_cast<std::int16_t>(std::clamp<int>(index.scroll->value(), 1, wing.nbWings)); },
-               Effects::RedrawView | Effects::Render3D | Effects::RefillWingTab);
+    main_.edit(
+        [&] { wing.currentWing = static_cast<std::int16_t>(std::clamp<int>(index.scroll->value(), 1, wing.nbWings)); },
+        Effects::RedrawView | Effects::Render3D | Effects::RefillWingTab);
 }
 
 void WingPanel::IndexWingPlusButton_Click() {

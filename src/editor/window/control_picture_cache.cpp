@@ -18,13 +18,14 @@ namespace {
 bool standAloneLineEdit(const QWidget* widget) {
     if (qobject_cast<const QLineEdit*>(widget) == nullptr) return false;
     const QWidget* parent = widget->parentWidget();
-    return qobject_cast<const QAbstractSpinBox*>(parent) == nullptr && qobject_cast<const QComboBox*>(parent) == nullptr;
+    return qobject_cast<const QAbstractSpinBox*>(parent) == nullptr &&
+           qobject_cast<const QComboBox*>(parent) == nullptr;
 }
 
 }  // namespace
 
 ControlPictureCache::Key ControlPictureCache::keyOf(int element, const QStyleOption& option, const QPainter& painter,
-                                                   const std::array<int, 10>& details) {
+                                                    const std::array<int, 10>& details) {
     return {element,
             option.rect.width(),
             option.rect.height(),
@@ -62,8 +63,9 @@ void ControlPictureCache::drawPrimitive(PrimitiveElement element, const QStyleOp
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const Key key = keyOf(element, *frame, *painter,
-                          {frame->lineWidth, frame->midLineWidth, static_cast<int>(frame->features), frame->frameShape});
+    const Key key =
+        keyOf(element, *frame, *painter,
+              {frame->lineWidth, frame->midLineWidth, static_cast<int>(frame->features), frame->frameShape});
     drawCached(key, frame->rect, painter, [&](QPainter* onPicture) {
         QStyleOptionFrame atOrigin(*frame);
         atOrigin.rect.moveTo(0, 0);
@@ -79,11 +81,11 @@ void ControlPictureCache::drawComplexControl(ComplexControl control, const QStyl
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const Key key = keyOf(-1 - static_cast<int>(control), *slider, *painter,
-                          {static_cast<int>(slider->orientation), slider->minimum, slider->maximum,
-                           slider->sliderPosition, slider->sliderValue, slider->singleStep, slider->pageStep,
-                           slider->upsideDown, static_cast<int>(slider->subControls),
-                           static_cast<int>(slider->activeSubControls)});
+    const Key key =
+        keyOf(-1 - static_cast<int>(control), *slider, *painter,
+              {static_cast<int>(slider->orientation), slider->minimum, slider->maximum, slider->sliderPosition,
+               slider->sliderValue, slider->singleStep, slider->pageStep, slider->upsideDown,
+               static_cast<int>(slider->subControls), static_cast<int>(slider->activeSubControls)});
     drawCached(key, slider->rect, painter, [&](QPainter* onPicture) {
         QStyleOptionSlider atOrigin(*slider);
         atOrigin.rect.moveTo(0, 0);

@@ -18,10 +18,10 @@ struct EditorEnvironment;
 // path runs them once each, in this order.
 enum class Effects : unsigned {
     None = 0,
-    Saved = 1u << 0,    // the project is what its file holds (a save, a whole read)
-    Unsaved = 1u << 1,  // the project differs from its file
-    ManagerRows = 1u << 2,  // the fuselage manager's rows follow the list
-    FitSectionBox = 1u << 3,  // the section box scaled to show the selected section as large as it fits
+    Saved = 1u << 0,           // the project is what its file holds (a save, a whole read)
+    Unsaved = 1u << 1,         // the project differs from its file
+    ManagerRows = 1u << 2,     // the fuselage manager's rows follow the list
+    FitSectionBox = 1u << 3,   // the section box scaled to show the selected section as large as it fits
     DrawSectionBox = 1u << 4,  // the selected section drawn anew in the section box
     RefillWingTab = 1u << 5,
     RefillStabTab = 1u << 6,

@@ -125,8 +125,8 @@ QPushButton* pictureButton(QWidget* page, const char* name, QStyle::StandardPixm
 void buildFuselagePage(QWidget* page, MainControls& c) {
     c.FuselageVTopFrame = named(new QGroupBox(page), "FuselageVTopFrame");
     c.PosOffsetText = addBoxRow(c.FuselageVTopFrame, "PosOffsetText", QStringLiteral("Position"), kVTopFrameFirstRow);
-    c.ShiftOffsetText = addBoxRow(c.FuselageVTopFrame, "ShiftOffsetText", QStringLiteral("Shift"),
-                                  kVTopFrameFirstRow + kRowHeight);
+    c.ShiftOffsetText =
+        addBoxRow(c.FuselageVTopFrame, "ShiftOffsetText", QStringLiteral("Shift"), kVTopFrameFirstRow + kRowHeight);
     c.FuselageVTopFrame->resize(kRowFrameWidth, rowFrameHeight(2, kVTopFrameFirstRow));
 
     c.DrawSectionArea = named(new CanvasWidget(page), "DrawSectionArea");

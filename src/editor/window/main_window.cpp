@@ -137,11 +137,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::mayClose() {
     if (state_.savedProject) return dialogs().question(QStringLiteral("Do you really want to quit Ferlo ?"));
-    switch (dialogs().askToSave(QStringLiteral("The current project has not been saved.\n"
-                                               "Do you want to save it before quitting ?"))) {
-    case SaveAnswer::Save:
-        Bar_ButtonClick(QStringLiteral("Save"));
-        return state_.savedProject;
+    switch (
+        dialogs().askToSave(QStringLiteral("The current project has not been saved.\n"
+                                           "Do you want to save it before quitting ?"))) {
+    case SaveAnswer::Save: Bar_ButtonClick(QStringLiteral("Save")); return state_.savedProject;
     case SaveAnswer::Discard: return true;
     case SaveAnswer::Cancel: return false;
     }

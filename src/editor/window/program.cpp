@@ -28,8 +28,7 @@ void nameProgram() {
 
 ProgramEnvironment::ProgramEnvironment()
     : editor_{dialogs_, screen_, EditorPaths::standard(),
-              [this](Plane& plane, QWidget& box) { return createSceneView(plane, box, dialogs_); },
-              openSdlJoystick} {}
+              [this](Plane& plane, QWidget& box) { return createSceneView(plane, box, dialogs_); }, openSdlJoystick} {}
 
 int runProgram(EditorEnvironment& env, FatalErrorNotifier& fatal) {
     if (!canMakeSceneContext(sceneSurfaceFormat())) {

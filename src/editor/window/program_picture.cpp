@@ -26,8 +26,8 @@ QPixmap programPicture(const QSize& size) {
     painter.scale(s, s);
     QPainterPath plane;
     plane.addRoundedRect(-3, -26, 6, 48, 3, 3);  // fuselage
-    plane.addRect(-45, -14, 90, 13);              // wing
-    plane.addRect(-16, 14, 32, 7);                // stabiliser
+    plane.addRect(-45, -14, 90, 13);             // wing
+    plane.addRect(-16, 14, 32, 7);               // stabiliser
     painter.setPen(QPen(QColor(20, 30, 50), 0.8));
     painter.setBrush(QColor(240, 240, 235));
     painter.drawPath(plane.simplified());

@@ -99,18 +99,10 @@ ViewState ViewSetup::fittedView(ViewKind kind) {
     const std::int16_t h = toInt16(c.DrawArea->height());
     skipOnFailure([&] {
         switch (kind) {
-        case ViewKind::VTop:
-            fitVTop(plane, w, h, view);
-            break;
-        case ViewKind::Front:
-            fitFront(plane, w, h, view);
-            break;
-        case ViewKind::Side:
-            fitSide(plane, w, h, editor_.tab() == ParameterTab::Fin, state.focusZoom, view);
-            break;
-        case ViewKind::HTop:
-            fitHTop(plane, w, h, state.focusZoom, view);
-            break;
+        case ViewKind::VTop: fitVTop(plane, w, h, view); break;
+        case ViewKind::Front: fitFront(plane, w, h, view); break;
+        case ViewKind::Side: fitSide(plane, w, h, editor_.tab() == ParameterTab::Fin, state.focusZoom, view); break;
+        case ViewKind::HTop: fitHTop(plane, w, h, state.focusZoom, view); break;
         }
     });
     return view;
@@ -131,7 +123,8 @@ void ViewSetup::zoomSectionBox() {
 }
 
 void ViewSetup::drawSectionBox() {
-    skipOnFailure([&] { editor_.plane().fuselages.current().drawSection(editor_.controls().DrawSectionArea->canvas()); });
+    skipOnFailure(
+        [&] { editor_.plane().fuselages.current().drawSection(editor_.controls().DrawSectionArea->canvas()); });
 }
 
 ViewContext ViewSetup::viewContext() {
