@@ -13,7 +13,8 @@
 
 #include "bench_folder.h"
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
+#include "document/project_saving.h"
 #include "document/view_drawing.h"
 #include "editor_window.h"
 #include "qt_bench_main.h"

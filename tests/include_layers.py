@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Checks that the files of one source folder (and its subfolders) form layers: a file pair
-(x.h with x.cpp) is one unit, a unit depends on the units whose headers it
-includes, and no chain of those dependencies comes back to where it started.
-The window's header may be included only by the units named with --window.
+"""Checks that the files of one floor (a folder of src/, with its subfolders)
+form layers: a file pair (x.h with x.cpp) is one unit, a unit depends on the
+units whose headers it includes, and no chain of those dependencies comes back
+to where it started. A file includes from the other floors only those named
+with --below; the window's header may be included only by the units named
+with --window.
 
-Usage: include_layers.py FOLDER [--window HEADER UNIT...] [--layers]
+Usage: include_layers.py FOLDER [--below FLOOR...] [--window HEADER UNIT...] [--layers]
 Exits 1 and names each loop or forbidden include; --layers prints the units
 by layer (0 depends on nothing inside the folder)."""
 
@@ -16,21 +18,38 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
+def sources_of(folder):
+    """Each source file of the folder and the names it includes in quotes."""
+    for path in sorted(folder.rglob("*")):
+        if path.suffix in (".h", ".cpp"):
+            yield path, INCLUDE.findall(path.read_text(encoding="utf-8"))
+
+
 def units_of(folder):
     """Each unit's name and the units it includes, from the folder's files."""
     prefix = folder.name + "/"
     depends = {}
-    for path in sorted(folder.rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
-            continue
+    for path, names in sources_of(folder):
         unit = path.stem
         deps = depends.setdefault(unit, set())
-        for name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+        for name in names:
             if name.startswith(prefix):
                 included = pathlib.PurePosixPath(name).stem
                 if included != unit:
                     deps.add(included)
     return depends
+
+
+def includes_from_above(folder, below):
+    """The includes of a floor beside the folder that is not one of `below`."""
+    floors = {path.name for path in folder.resolve().parent.iterdir() if path.is_dir()}
+    found = []
+    for path, names in sources_of(folder):
+        for name in names:
+            floor = pathlib.PurePosixPath(name).parts[0]
+            if floor in floors and floor != folder.name and floor not in below:
+                found.append(f"{path.relative_to(folder)} includes {name}, from a floor not below {folder.name}")
+    return found
 
 
 def loops(depends):
@@ -83,6 +102,8 @@ def layers(depends):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder", type=pathlib.Path)
+    parser.add_argument("--below", nargs="*", default=[], metavar="FLOOR",
+                        help="the floors whose headers the folder may include")
     parser.add_argument("--window", nargs="+", metavar=("HEADER", "UNIT"),
                         help="a header and the only units that may include it")
     parser.add_argument("--layers", action="store_true")
@@ -93,6 +114,7 @@ def main():
         print(f"no sources in {args.folder}")
         return 1
     problems = [f"loop: {' -> '.join(part)}" for part in loops(depends)]
+    problems += includes_from_above(args.folder, set(args.below))
     if args.window:
         header, allowed = pathlib.PurePosixPath(args.window[0]).stem, set(args.window[1:])
         for unit, deps in sorted(depends.items()):

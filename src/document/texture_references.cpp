@@ -8,7 +8,7 @@
 #include "base/input_file.h"
 #include "base/texture_title.h"
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
 #include "document/textured_parts.h"
 #include "document/vrml_writer.h"
 

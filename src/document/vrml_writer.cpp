@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/number_text.h"
-#include "document/project_file.h"
+#include "document/project_format.h"
 
 namespace ferlo {
 

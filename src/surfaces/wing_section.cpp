@@ -3,34 +3,11 @@
 #include "base/one_based.h"
 #include "base/part_texture.h"
 #include "surfaces/planform_texcoords.h"
-#include "surfaces/sym_wing_sections.h"
 
 namespace ferlo {
 
-// The values a half takes over from its panel or from the other half: the
-// geometry, `nb`, the airfoil's name and its points.
-template <typename Source>
-void WingSection::copyValues(const Source& source) {
-    span = source.span;
-    shift = source.shift;
-    length1 = source.length1;
-    thickness1 = source.thickness1;
-    elevation1 = source.elevation1;
-    pos1 = source.pos1;
-    length2 = source.length2;
-    thickness2 = source.thickness2;
-    elevation2 = source.elevation2;
-    pos2 = source.pos2;
-    nb = source.nb;
-    airfoil_filename = source.airfoil_filename;
-    airfoil.assign(oneBasedSlots(nb), Point3D{});
-    for (int i = 1; i <= nb; ++i) airfoil[static_cast<std::size_t>(i)] = source.airfoilPointGet(i);
-}
-
-void WingSection::init(const SymWingSections& wg) { copyValues(wg); }
-
 void WingSection::createSymmetrical(const WingSection& lwg) {
-    copyValues(lwg);
+    init(lwg);
     span = -lwg.span;
     shift = -lwg.shift;
     create();

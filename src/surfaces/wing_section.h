@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/one_based.h"
 #include "base/part_texture.h"
 #include "base/texture_context.h"
 
 namespace ferlo {
-
-class SymWingSections;
 
 // The first line of the message a panel half gives when its texture image
 // fails (the file and the reason follow).
@@ -38,8 +37,10 @@ public:
     std::int32_t xtex = 0;  // power-of-two texture size; 0 until an image is loaded
     std::int32_t ytex = 0;
 
-    // Copies the panel's values and airfoil; the texture fields stay.
-    void init(const SymWingSections& wg);
+    // Takes over the values of a panel or of the other half: the geometry,
+    // `nb`, the airfoil's name and its points; the texture fields stay.
+    template <typename Source>
+    void init(const Source& source);
     // Becomes the mirror image of `lwg` in the plane y = 0, then `create`.
     void createSymmetrical(const WingSection& lwg);
     // Builds the root and tip rings, and their texture coordinates while the
@@ -79,9 +80,6 @@ public:
     void setTextureBytes(std::vector<std::uint8_t> bytes) { texture_bytes = std::move(bytes); }
 
 private:
-    // From a panel (`init`) or from the other half (`createSymmetrical`).
-    template <typename Source>
-    void copyValues(const Source& source);
     void computeSectionPoints(std::vector<Point3D>& points, const Point3D& origin, double chord,
                               double thickness) const;
     // The half's texture fields and what its texture procedure does.
@@ -99,5 +97,23 @@ private:
     std::vector<double> texcoord2;
     std::string reportedTextureFailure;  // the image whose failure was reported last
 };
+
+template <typename Source>
+void WingSection::init(const Source& source) {
+    span = source.span;
+    shift = source.shift;
+    length1 = source.length1;
+    thickness1 = source.thickness1;
+    elevation1 = source.elevation1;
+    pos1 = source.pos1;
+    length2 = source.length2;
+    thickness2 = source.thickness2;
+    elevation2 = source.elevation2;
+    pos2 = source.pos2;
+    nb = source.nb;
+    airfoil_filename = source.airfoil_filename;
+    airfoil.assign(oneBasedSlots(nb), Point3D{});
+    for (int i = 1; i <= nb; ++i) airfoil[static_cast<std::size_t>(i)] = source.airfoilPointGet(i);
+}
 
 }  // namespace ferlo

@@ -1,5 +1,5 @@
 #include "document/airfoil_import.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
 
 #include <stdexcept>
 #include <string>

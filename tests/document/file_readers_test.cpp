@@ -18,7 +18,7 @@
 #include "base/file_errors.h"
 #include "document/airfoil_import.h"
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
 #include "document/texture_references.h"
 #include "support/project_text.h"
 #include "support/temp_dir.h"

@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "document/dxf_export.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
+#include "document/project_saving.h"
 #include "document/vrml_export.h"
 #include "support/fake_image_converter.h"
 #include "support/large_aircraft.h"

@@ -1,4 +1,5 @@
-#include "document/project_file.h"
+#include "document/project_reading.h"
+#include "document/project_saving.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -7,7 +7,7 @@
 
 #include "document/object_list_records.h"
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
 #include "support/fuselage_sections.h"
 #include "support/record_io.h"
 #include "support/text_lines.h"

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/project_file.h"
+#include "document/project_reading.h"
+#include "document/project_saving.h"
 #include "document/vrml_export.h"
 #include "support/default_aircraft.h"
 #include "support/fake_image_converter.h"

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_saving.h"
 #include "editor/commands/preferences.h"
 #include "editor/window/scene_view_host.h"
 #include "fuselage/mesh_sections.h"

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
 #include "editor/commands/file_filters.h"
 #include "editor/commands/toolbar_commands.h"
 #include "editor/window/editor_environment.h"

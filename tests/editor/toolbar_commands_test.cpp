@@ -17,7 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_reading.h"
+#include "document/project_saving.h"
 #include "editor/commands/preferences.h"
 #include "editor/drawing/drawing_area.h"
 #include "editor/drawing/tracing_pictures.h"

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_saving.h"
 #include "editor/drawing/drawing_area.h"
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"

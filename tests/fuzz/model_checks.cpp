@@ -8,8 +8,9 @@
 #include "document/airfoil_import.h"
 #include "document/object_list_records.h"
 #include "document/plane_operations.h"
-#include "document/project_file.h"
 #include "document/project_generations.h"
+#include "document/project_reading.h"
+#include "document/project_saving.h"
 #include "fuzz/fuzz_checks.h"
 #include "support/fake_image_converter.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/project_file.h"
+#include "document/project_saving.h"
 #include "support/fake_image_converter.h"
 #include "support/temp_dir.h"
 

@@ -11,7 +11,7 @@
 #include "base/number_text.h"
 #include "document/plane.h"
 #include "document/plane_operations.h"
-#include "document/project_file.h"
+#include "document/project_saving.h"
 #include "editor/commands/failure_rule.h"
 #include "editor/commands/user_dialogs.h"
 #include "editor/panels/length_text.h"
