@@ -32,7 +32,7 @@ int dragPixels(double distance) { return glidePixel(testing::runGlide({0, 0}, {d
 
 MainWindow* mainWindowShown() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == "Main") return static_cast<MainWindow*>(w);
+        if (auto* main = dynamic_cast<MainWindow*>(w)) return main;
     }
     return nullptr;
 }

@@ -142,29 +142,60 @@ TEST(ParameterPages, EveryBoxSitsOnItsCaptionsRowInsideItsFrameAndTheColumn) {
     }
 }
 
-// The widgets `change` makes Qt paint.
-template <typename Change>
-std::vector<QWidget*> paintedBy(Change change) {
+// What Qt paints while `run` runs: the widgets updates paint, and how many
+// exposures the window system sends. An exposure (a late one on a loaded
+// machine) repaints every widget of its window; those paints, up to the next
+// update request, are no update's and are left out.
+struct Paints {
+    std::vector<QWidget*> updated;
+    int exposures = 0;
+};
+
+template <typename Run>
+Paints paintsDuring(Run run) {
     struct PaintCounter : QObject {
-        std::vector<QWidget*> painted;
+        Paints paints;
+        bool exposing = false;
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) painted.push_back(static_cast<QWidget*>(watched));
+            switch (event->type()) {
+            case QEvent::Expose:
+                ++paints.exposures;
+                exposing = true;
+                break;
+            case QEvent::UpdateRequest: exposing = false; break;
+            case QEvent::Paint: {
+                // Windows (the widgets' QWidgetWindow) get paint events too; only widgets count.
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (widget != nullptr && !exposing) paints.updated.push_back(widget);
+                break;
+            }
+            default: break;
+            }
             return false;
         }
     } counter;
     QApplication::instance()->installEventFilter(&counter);
-    change();
+    run();
     QApplication::processEvents();
     QApplication::instance()->removeEventFilter(&counter);
-    return counter.painted;
+    return counter.paints;
 }
 
-// Waits until the window is on the screen and nothing is painted for a tenth
-// of a second: on a loaded machine the X server's exposures of a window just
-// shown can arrive well after the first one.
+// The widgets `change` makes Qt paint.
+template <typename Change>
+std::vector<QWidget*> paintedBy(Change change) {
+    return paintsDuring(change).updated;
+}
+
+// Waits until the window is on the screen and a round trip to the window
+// system brings no exposure and nothing to paint: on a loaded machine the X
+// server's exposures of a window just shown can arrive well after the first.
 bool settled(QWidget& window) {
-    return QTest::qWaitForWindowExposed(&window) &&
-           QTest::qWaitFor([] { return paintedBy([] { QTest::qWait(100); }).empty(); }, 5000);
+    const auto quiet = [] {
+        const Paints paints = paintsDuring([] { QGuiApplication::sync(); });
+        return paints.updated.empty() && paints.exposures == 0;
+    };
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor(quiet, 5000);
 }
 
 // The boxes and the controls that follow the current part fill their own

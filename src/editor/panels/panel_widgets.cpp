@@ -28,8 +28,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* control = static_cast<QWidget*>(watched);
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && control != nullptr) {
             control->removeEventFilter(this);
             // After the show has reached the control's frame and neighbours;
             // a control hidden again meanwhile waits for its next show.
