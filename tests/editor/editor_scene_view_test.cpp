@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -110,8 +111,8 @@ TEST(EditorSceneView, OpenRebuildsTheSceneOnce) {
     const int before = e.scene().rebuilds();
     e.open(savedDefaultAircraft(dir, LengthUnit::Millimeters));
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.scene().listValid(); }, 5000));
-    QTest::qWait(50);
-    e.scene().grabFramebuffer();
+    QCoreApplication::processEvents();
+    e.scene().grabFramebuffer();  // a frame: any rebuild still asked for is made here
     EXPECT_EQ(e.scene().rebuilds() - before, 1);
     EXPECT_TRUE(e.editor.dialogs.warnings.empty());
 }
@@ -220,7 +221,7 @@ TEST(EditorSceneView, ATextureThatCannotBeReadIsReportedAfterTheFrame) {
         e.scene().grabFramebuffer();
         EXPECT_TRUE(e.editor.dialogs.warnings.empty());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !e.editor.dialogs.warnings.empty(); }, 5000));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();  // the other half's warning would be posted by now
         ASSERT_EQ(e.editor.dialogs.warnings.size(), 1u);
         EXPECT_EQ(e.editor.dialogs.warnings[0].toStdString(),
                   std::string(c.firstLine) + "\n" + image + ": " + "Unsupported image format");
@@ -228,7 +229,7 @@ TEST(EditorSceneView, ATextureThatCannotBeReadIsReportedAfterTheFrame) {
         // The next rebuilds try the image again without a second message.
         e.scene().renderScene(true);
         e.scene().grabFramebuffer();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         EXPECT_EQ(e.editor.dialogs.warnings.size(), 1u);
     }
 }

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
@@ -26,6 +27,16 @@
 
 namespace ferlo {
 namespace {
+
+// Waits until the flight's timer has drawn `count` more frames.
+bool framesDrawn(FlyingPreview& flight, int count) {
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(flight.frameTimer(), &QTimer::timeout, [&frames] { ++frames; });
+    const bool drawn = QTest::qWaitFor([&] { return frames >= count; }, 10000);
+    QObject::disconnect(counting);
+    return drawn;
+}
 
 struct Flight {
     // The editor at 96 dots per inch (15 twips a pixel) on a 1280 x 1024
@@ -195,7 +206,7 @@ TEST(FlyingPreview, FramesOfARealFlightAndClosingTheWindowMidFlight) {
     FlyingPreview& flight = m.flyingPreview();
     auto* scene = m.controls().Render->findChild<SceneView*>();
     ASSERT_NE(scene, nullptr);
-    QTest::qWait(50);
+    ASSERT_TRUE(framesDrawn(flight, 2));
     flight.frameTimer()->stop();  // the frames are stepped here
     flight.state().turnRateX = 1;
     flight.state().turnRateY = 0.4;
@@ -211,7 +222,7 @@ TEST(FlyingPreview, FramesOfARealFlightAndClosingTheWindowMidFlight) {
     }
     EXPECT_GT(lit, 100);
     flight.frameTimer()->start();
-    QTest::qWait(60);
+    ASSERT_TRUE(framesDrawn(flight, 3));
 
     window.dialogs.answers = {true};
     ASSERT_TRUE(m.close());
@@ -262,7 +273,7 @@ TEST(FlyingPreview, EndedByTheToolbarButtonOrByEscapeThroughTheWindow) {
 
         QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, onButton);
         ASSERT_TRUE(flight.state().flying);
-        QTest::qWait(60);  // a few frames
+        ASSERT_TRUE(framesDrawn(flight, 3));
         EXPECT_EQ(m.childAt(onButton), button);
         const QPoint onStatusBar = flight.FlyingInfo->geometry().center();
         EXPECT_EQ(m.childAt(onStatusBar)->window(), &m);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -55,7 +56,8 @@ TEST(StartUp, ReachesItsFinalStateWithExactlyOneTimerTick) {
     QTimer* timer = main.controls().Timer1;
     EXPECT_TRUE(timer->isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 5000));
-    QTest::qWait(60);  // six more intervals: no further tick
+    QCoreApplication::processEvents();  // what the tick posted
+    EXPECT_FALSE(timer->isActive());    // stopped for good: no further tick
     EXPECT_EQ(editor.render->calls, (Calls{"initGL", "rebuild", "camera", "rebuild"}));
     ASSERT_EQ(editor.render->cameras.size(), 1u);
     EXPECT_EQ(editor.render->cameras[0], (testing::RecordingRenderView::Camera{0, 0, 0, 900, 200}));

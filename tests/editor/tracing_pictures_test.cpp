@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
 #include <QTest>
@@ -302,7 +303,7 @@ TEST(TracingPictures, APictureWhoseFileIsGoneIsDroppedWithOneMessage) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !e.window.dialogs.warnings.empty(); }, 2000));
         e.show(ViewKind::Side);
         e.show(ViewKind::VTop);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();  // a second warning would be posted by now
         ASSERT_EQ(e.window.dialogs.warnings.size(), 1u);
         EXPECT_EQ(e.window.dialogs.warnings[0].toStdString(),
                   "The picture \"" + path + "\" no longer exists; the view is shown without it.");

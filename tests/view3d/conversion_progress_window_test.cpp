@@ -1,6 +1,7 @@
 #include "view3d/conversion_progress_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(ConversionProgressWindow, RepaintsOnceAValue) {
     window.begin();
     window.setValue(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    QGuiApplication::sync();  // the window system's exposures are painted before the count starts
     const int shown = counter.paints;
     for (int row = 0; row < 4096; ++row) window.setValue(row * 100 / 4096);
     // The bar repaints itself with each new value too.
