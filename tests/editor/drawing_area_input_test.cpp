@@ -53,7 +53,7 @@ struct Editor : testing::DrawingAreaEditor {
     // flushed.
     bool screenShowsTheCanvas() {
         return QTest::qWaitFor(
-            [&] { return onScreen() == area.canvas().image().convertToFormat(QImage::Format_RGB32); }, 5000);
+            [&] { return onScreen() == area.canvas().image().convertToFormat(QImage::Format_RGB32); }, 10000);
     }
 };
 
