@@ -1,16 +1,24 @@
 // Every command that changes the aircraft, run through the real window, and
 // what must follow it: the unsaved mark, the drawing area as a full redraw
-// of the same state shows it, the 3D rebuilds, the open tab, the section
-// box's scale and the fuselage manager's rows.
+// of the same state shows it, every tab as a fresh fill of it shows it, the
+// 3D rebuilds, the open tab, the section box's scale and the fuselage
+// manager's rows.
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -36,6 +44,34 @@ namespace {
 
 using testing::moveMouse;
 using testing::screenAt;
+
+// What each control of a tab shows, one line per control in the order of
+// the page's children: its name, its text, value or check, and whether it
+// is hidden or disabled.
+std::vector<std::string> shownOn(const QWidget& page) {
+    std::vector<std::string> shown;
+    for (const QWidget* control : page.findChildren<QWidget*>()) {
+        QString what;
+        if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            what = box->text();
+        } else if (const auto* slider = qobject_cast<const QAbstractSlider*>(control)) {
+            what = QStringLiteral("%1 in %2..%3").arg(slider->value()).arg(slider->minimum()).arg(slider->maximum());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+                   button && button->isCheckable()) {
+            what = button->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            what = label->text();
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+            what = combo->currentText();
+        } else {
+            continue;
+        }
+        if (control->isHidden()) what += QStringLiteral(" (hidden)");
+        if (!control->isEnabled()) what += QStringLiteral(" (disabled)");
+        shown.push_back(control->objectName().toStdString() + ": " + what.toStdString());
+    }
+    return shown;
+}
 
 struct Window : testing::DrawingAreaEditor {
     testing::ScriptedDialogs& dialogs() { return window.dialogs; }
@@ -100,7 +136,35 @@ struct Window : testing::DrawingAreaEditor {
         list.clearSelection();
         list.topLevelItem(row - 1)->setSelected(true);
     }
+    // Another fin, which its tab shows: what a project read or a new
+    // aircraft replaces.
+    void showAnotherFin() {
+        plane.fin.span = 77;
+        main.follow(Effects::RefillFinTab);
+    }
     void liveRendering() { main.controls().button("Render")->setChecked(true); }
+
+    // Every tab as it shows now.
+    std::array<std::vector<std::string>, 5> tabsShown() {
+        std::array<std::vector<std::string>, 5> shown;
+        for (std::size_t tab = 0; tab < shown.size(); ++tab) shown[tab] = shownOn(*main.controls().pages[tab]);
+        return shown;
+    }
+    // Every tab shows what a fresh fill of it from the aircraft shows (as
+    // the drawing area is compared with a full redraw).
+    void expectTabsAsFilledAfresh() {
+        const auto shown = tabsShown();
+        main.follow(Effects::RefillWingTab | Effects::RefillStabTab | Effects::RefillFuselageTab |
+                    Effects::RefillFinTab | Effects::RefillEquipmentTab);
+        const auto filled = tabsShown();
+        const char* const names[] = {"fuselage", "wing", "stabiliser", "fin", "equipment"};
+        for (std::size_t tab = 0; tab < shown.size(); ++tab) {
+            ASSERT_EQ(shown[tab].size(), filled[tab].size());
+            for (std::size_t k = 0; k < shown[tab].size(); ++k) {
+                EXPECT_EQ(shown[tab][k], filled[tab][k]) << "the " << names[tab] << " tab is not what a fill shows";
+            }
+        }
+    }
 
     QPoint lastHover;
     int rebuildsBefore = 0;
@@ -124,6 +188,7 @@ const Row kRows[] = {
     // ---- The toolbar ----
     {"new", ViewKind::Side, ParameterTab::Fuselage,
      [](Window& e) {
+         e.showAnotherFin();
          e.dialogs().answers = {true};
          e.plane.stab.span = 123;
          e.main.Bar_ButtonClick("New");
@@ -140,6 +205,7 @@ const Row kRows[] = {
      [](Window& e) {
          e.dialogs().saveChoices = {{e.file("b.flx"), 1}};
          e.main.Bar_ButtonClick("Save");
+         e.showAnotherFin();
          e.plane.stab.span = 321;
          e.dialogs().openChoices = {{e.file("b.flx"), 1}};
          e.main.Bar_ButtonClick("Open");
@@ -166,6 +232,13 @@ const Row kRows[] = {
          prefs.CloseCommand->click();
      },
      true, 1, ParameterTab::Wing},
+    {"preferences_unit_switch", ViewKind::Front, ParameterTab::Fin,
+     [](Window& e) {
+         Preferences& prefs = e.main.prefs();
+         prefs.InchesOption->click();
+         prefs.CloseCommand->click();
+     },
+     true, 1, ParameterTab::Wing, [](Window& e) { EXPECT_EQ(e.plane.units, LengthUnit::Inches); }},
     // A VRML export shows every fuselage: the hidden last one appears in
     // the manager's rows, and the project changed.
     {"vrml_shows_the_hidden_last_fuselage", ViewKind::VTop, ParameterTab::Wing,
@@ -281,6 +354,11 @@ const Row kRows[] = {
          QTest::mouseClick(&e.area, Qt::LeftButton, {}, e.stabTip());
      },
      true, 1, ParameterTab::Stab},
+    {"vtop_stab_drag", ViewKind::VTop, ParameterTab::Stab,
+     [](Window& e) {
+         e.dragBy(e.stabTip(), {0, 12});
+     },
+     true, 1, ParameterTab::Stab},
     {"front_fin_drag", ViewKind::Front, ParameterTab::Wing,
      [](Window& e) {
          e.dragBy(screenAt(e.view, e.plane.fin.offset1, e.plane.fin.shift, false), {9, 0});
@@ -345,6 +423,7 @@ TEST_P(EditEffects, FollowUps) {
     for (int i = 1; i <= rows.topLevelItemCount(); ++i) {
         EXPECT_EQ(rows.topLevelItem(i - 1)->text(1), e.plane.fuselages.shown(i) ? "Shown" : "Hidden") << "row " << i;
     }
+    e.expectTabsAsFilledAfresh();
     if (row.check) row.check(e);
 }
 

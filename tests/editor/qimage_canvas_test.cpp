@@ -277,6 +277,67 @@ TEST(QImageCanvas, SegmentsWithinThePixelTheSegmentBeforeLitChangeNothing) {
     }
 }
 
+// The layers a drag keeps hold what lay under the drawing then: after a
+// clear, or a picture painted under the drawing, a part dragged in the same
+// place of the drawing order (the one part of a view, say) shows what a
+// full redraw shows, not pieces of the picture before.
+TEST(QImageCanvas, ADragAfterAClearOrANewPictureShowsNothingOfThePictureBefore) {
+    const QSize size(64, 48);
+    const QRectF whole(QPointF(0, 0), QSizeF(size));
+    QImage red(size, QImage::Format_RGB32);
+    red.fill(qRgb(200, 0, 0));
+    QImage green(size, QImage::Format_RGB32);
+    green.fill(qRgb(0, 160, 0));
+    struct Case {
+        const char* name;
+        const QImage* before;  // under the drawing during the first drag
+        bool clears;           // between the drags
+        const QImage* after;   // painted under the drawing between the drags: all it lies on then
+    };
+    const Case cases[] = {
+        {"cleared", &red, true, nullptr},
+        {"a picture painted", nullptr, false, &green},
+        {"cleared and another picture painted", &red, true, &green},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImageCanvas canvas(size.width(), size.height());
+        if (c.before) canvas.paintPicture(*c.before, whole);
+        Part dragged{{{QLineF(10, 10, 50, 30), kBlack}, {QLineF(12, 40, 52, 8), kLightBlue}}};
+        const auto dragStep = [&] {
+            for (auto& line : dragged.lines) line.first.translate(1, 1);
+            drawPart(canvas, dragged);
+            canvas.flush();
+        };
+        for (int step = 0; step < 3; ++step) dragStep();
+        if (c.clears) canvas.clear();
+        if (c.after) canvas.paintPicture(*c.after, whole);
+        drawPart(canvas, dragged);
+        for (int step = 0; step < 3; ++step) {
+            dragStep();
+            ASSERT_EQ(canvas.image(), fromScratch({dragged}, size, c.after)) << "step " << step;
+        }
+    }
+}
+
+// A white loose line erases the loose lines with its two ends, whichever
+// way round each was drawn; a loose line with other ends stays.
+TEST(QImageCanvas, AWhiteLooseLineErasesTheOneWithItsEndsEitherWayRound) {
+    const QLineF line(5, 5, 30, 20);
+    const QLineF reversed(line.p2(), line.p1());
+    const std::pair<QLineF, QLineF> cases[] = {{line, line}, {line, reversed}, {reversed, line}};
+    for (const auto& [drawn, erased] : cases) {
+        QImageCanvas canvas(40, 30);
+        canvas.line(drawn.x1(), drawn.y1(), drawn.x2(), drawn.y2(), kBlack);
+        canvas.line(5, 25, 35, 25, kLightBlue);
+        canvas.flush();
+        canvas.line(erased.x1(), erased.y1(), erased.x2(), erased.y2(), kWhite);
+        EXPECT_EQ(canvas.image(), fromScratch({Part{{{QLineF(5, 25, 35, 25), kLightBlue}}}}, QSize(40, 30), nullptr))
+            << "drawn from " << drawn.x1() << "," << drawn.y1() << ", erased from " << erased.x1() << ","
+            << erased.y1();
+    }
+}
+
 // A part's segments within the pixel that the part's segment before them
 // lit alone, in the same colour, are not kept; a segment in another colour,
 // or in another pixel, is.
