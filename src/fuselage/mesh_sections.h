@@ -110,6 +110,7 @@ public:
     // getter returns 0 and a setter changes nothing. The three shape setters
     // write every section while `uniqueCurvature` is set. A value that is not
     // finite is not stored.
+    // Whether `sel_sec` names one of the sections.
     bool hasSelectedSection() const { return slotOf(sel_sec).has_value(); }
     double widthGet() const;
     void widthSet(double w);

@@ -80,8 +80,8 @@ void MeshSections::removeSection() {
     }
     nb_sections = static_cast<std::int16_t>(n - 1);
     initArrays();
-    // Removing the last section selects the new last one: the selection
-    // always names a section.
+    // Removing the last section selects the new last one, so the selection
+    // still names a section.
     if (sel_sec > nb_sections) sel_sec = nb_sections;
 }
 
