@@ -223,10 +223,13 @@ void AtomicFile::commit() {
     fd_ = -1;
 
     // The new name is on disk only once the folder is. A file system that
-    // cannot flush a folder (EINVAL) keeps its names safe in its own way.
+    // cannot flush a folder (EINVAL) keeps its names safe in its own way. A
+    // folder the user may write but not read cannot be opened to flush it:
+    // the file is in place all the same, and its name reaches the disk with
+    // the system's next flush, so the save has succeeded.
     const fs::path folder = written_.parent_path().empty() ? fs::path(".") : written_.parent_path();
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) fail("Could not flush the folder of", target_, errno);
+    if (folderFd < 0) return;
     const bool synced = ::fsync(folderFd) == 0 || errno == EINVAL;
     const int error = errno;
     ::close(folderFd);

@@ -28,7 +28,9 @@ enum class LinkAtTarget {
 // target's permissions (a new file gets the usual ones) and stays locked
 // while its save runs. `commit` flushes it to disk, renames it over the
 // target and flushes the folder, then removes the temporaries that killed
-// saves left in that folder (marked, and locked by no save). Destroyed
+// saves left in that folder (marked, and locked by no save); a folder that
+// cannot be opened (one the user may write but not read) is neither flushed
+// nor tidied, and the save has succeeded all the same. Destroyed
 // without a commit, it removes its temporary and leaves the previous file
 // untouched. Every failure throws WriteError naming the file and the
 // system's reason.

@@ -110,6 +110,8 @@ public:
     // getter returns 0 and a setter changes nothing. The three shape setters
     // write every section while `uniqueCurvature` is set. A value that is not
     // finite is not stored.
+    // Whether `sel_sec` names one of the sections.
+    bool hasSelectedSection() const { return slotOf(sel_sec).has_value(); }
     double widthGet() const;
     void widthSet(double w);
     double heightGet() const;
@@ -210,8 +212,8 @@ public:
     // positions, for a zoom of 0 or a result a project file could not hold.
     void insertSection(const ViewState& view);
     // Removes display section `sel_sec`, which then names the section after
-    // it (or none, after the last). Nothing happens without outline points,
-    // with fewer than 3 sections or `sel_sec` outside the sections.
+    // it (after the last, the new last one). Nothing happens without outline
+    // points, with fewer than 3 sections or `sel_sec` outside the sections.
     void removeSection();
     // One pass of a weighted average over sections 2..nb_sections - 1, each
     // moved a quarter of the way towards the straight line through its two

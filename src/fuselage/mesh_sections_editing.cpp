@@ -80,6 +80,9 @@ void MeshSections::removeSection() {
     }
     nb_sections = static_cast<std::int16_t>(n - 1);
     initArrays();
+    // Removing the last section selects the new last one, so the selection
+    // still names a section.
+    if (sel_sec > nb_sections) sel_sec = nb_sections;
 }
 
 template <typename LineOf, typename Apply>

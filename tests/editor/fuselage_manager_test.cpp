@@ -159,6 +159,34 @@ TEST(FuselageManager, ClosePicksTheSelectedFuselageEvenAHiddenOne) {
     EXPECT_FALSE(manager.isVisible());
 }
 
+// Hide, with the window open, widens the Status column for "Hidden" at
+// once, and Show keeps it: no row's text is cut short.
+TEST(FuselageManager, TheStatusColumnFitsItsTextRightAfterHide) {
+    testing::EditorWindow editor;
+    MainWindow& main = startWithThreeFuselages(editor);
+    QTimer::singleShot(0, [&] {
+        FuselageManager& manager = main.fuselageManager();
+        QTreeWidget& list = *manager.ListView;
+        for (const bool hide : {true, false}) {
+            select(manager, {2});
+            QTest::mouseClick(hide ? manager.HideCommand : manager.ShowCommand, Qt::LeftButton);
+            EXPECT_EQ(list.topLevelItem(1)->text(1), hide ? "Hidden" : "Shown");
+            // What the column shows is at least what its texts need.
+            const int shown = list.header()->sectionSize(1);
+            list.resizeColumnToContents(1);
+            EXPECT_GE(shown, list.header()->sectionSize(1)) << hide;
+            list.header()->resizeSection(1, shown);
+            // Once the list is laid out again: nothing to scroll sideways.
+            const QScrollBar& sideways = *list.horizontalScrollBar();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !sideways.isVisible() && sideways.maximum() == 0; }, 2000))
+                << hide;
+            if (hide) testing::saveOutputPng(manager.grab().toImage(), "fuselage_manager_after_hide");
+        }
+        manager.reject();
+    });
+    main.Bar_ButtonClick("Manager");
+}
+
 // The toolbar's Manager button shows the window modally; it lists the
 // fuselages as they are when it opens.
 TEST(FuselageManager, TheManagerButtonShowsTheWindowModally) {

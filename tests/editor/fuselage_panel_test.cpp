@@ -509,7 +509,8 @@ TEST(FuselagePanel, DegenerateSectionSizesAreShownSafely) {
 }
 
 // A fuselage without sections (a project file may hold one) shows zeros,
-// and its section scroll bar still starts at section 1.
+// and its section scroll bar still starts at section 1. A value typed into
+// a section box is refused with a mark, not dropped without a word.
 TEST(FuselagePanel, AFuselageWithoutSections) {
     Panel p;
     p.fuselage2Without(&MeshSections::nb_sections, 2);
@@ -517,6 +518,11 @@ TEST(FuselagePanel, AFuselageWithoutSections) {
     EXPECT_EQ(sectionBoxes(p), (std::vector<QString>{"0", "0", "0", "0"}));
     EXPECT_EQ(p.c.FuselageScroll->minimum(), 1);
     EXPECT_EQ(p.c.FuselageScroll->maximum(), 1);
+    const bool saved = p.saved();
+    testing::typeOver(&p.get("WidthFuselageText"), "40");
+    EXPECT_EQ(p.get("WidthFuselageText").toolTip(), "Not applied: this fuselage has no section to edit.");
+    EXPECT_EQ(p.current().nb_sections, 0);
+    EXPECT_EQ(p.saved(), saved);
     p.get<QScrollBar>("IndexFusScroll").setValue(1);
     EXPECT_EQ(p.c.FuselageScroll->minimum(), 1);
     EXPECT_EQ(p.c.FuselageScroll->maximum(), 3);

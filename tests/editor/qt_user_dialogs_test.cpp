@@ -24,9 +24,12 @@
 #include "document/project_reading.h"
 #include "editor/commands/file_filters.h"
 #include "editor/commands/toolbar_commands.h"
+#include "editor/panels/parameter_panels.h"
+#include "editor/panels/wing_panel.h"
 #include "editor/window/editor_environment.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/panel_typing.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -209,6 +212,46 @@ TEST(QtUserDialogs, TheTypedExtensionWinsOverTheRememberedFilter) {
     EXPECT_TRUE(editor.dialogs.warnings.empty());
     EXPECT_EQ(main.plane().mainWing.wing(1).span, 333);
     EXPECT_EQ(main.plane().mainWing.wing(1).texture_filename(), "");
+}
+
+// Through the editor with the real dialogs: after a DXF export the save
+// dialog remembers the DXF type, but the Save of the question before
+// closing offers the project type alone, so a bare name typed there saves
+// the project as "myplane.flx" and the window closes; no drawing is written.
+TEST(QtUserDialogs, TheSaveBeforeClosingSavesTheProjectAfterAnExport) {
+    const QtSettingsFolder settings;
+    testing::TempDir dir;
+    QtUserDialogs real;
+    testing::EditorWindow editor;
+    editor.dialogs.fileDialogs = &real;
+    MainWindow& main = editor.startSettled();
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        pickFilter(d, 3);
+        typeName(d, qPath(dir.path() / "vtop.dxf"));
+    });
+    main.Bar_ButtonClick("Save");
+    ASSERT_TRUE(fs::exists(dir.path() / "vtop.dxf"));
+    testing::typeOver(main.panels().wing().boxes.Span, "1234");
+    ASSERT_FALSE(main.state().savedProject);
+    const double span = main.plane().mainWing.wing(1).span;
+
+    editor.dialogs.saveAnswers = {SaveAnswer::Save};
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.nameFilters(), kSaveFilters.mid(0, 1));
+        EXPECT_EQ(d.selectedNameFilter(), kSaveFilters[0]);
+        EXPECT_EQ(nameBox(d)->text(), "");
+        testing::saveOutputPng(d.grab().toImage(), "save_dialog_before_closing");
+        typeName(d, qPath(dir.path() / "myplane"));
+    });
+    EXPECT_TRUE(main.close());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(editor.dialogs.warnings.empty());
+    EXPECT_TRUE(main.state().savedProject);
+    EXPECT_FALSE(fs::exists(dir.path() / "myplane.dxf"));
+    Plane read;
+    newPlane(read);
+    EXPECT_EQ(readProject(read, dir.path() / "myplane.flx").status, ProjectReadStatus::Read);
+    EXPECT_EQ(read.mainWing.wing(1).span, span);
 }
 
 // The question before quitting with unsaved changes: Save, Discard and

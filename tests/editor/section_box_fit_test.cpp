@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "editor/window/main_window.h"
 #include "support/drawing_area_editor.h"
 #include "support/fuselage_sections.h"
+#include "support/panel_typing.h"
 #include "support/pointer_events.h"
 #include "support/snapshot.h"
 
@@ -111,6 +113,33 @@ TEST(SectionBoxFit, ACtrlClickInsertOrRemoveFitsTheBoxToTheSelectedSection) {
         ASSERT_EQ(e.fuselage().nb_sections, 3);
         ASSERT_EQ(e.fuselage().sel_sec, 3);  // the tail section, 10 x 10
         e.expectFitted("ctrl_remove_" + view);
+    }
+}
+
+// A Ctrl-click on the last section's line removes it and selects the new
+// last one: the label, the boxes and the section box show that section (not
+// the removed one, nor zeros), and a width typed there reaches it.
+TEST(SectionBoxFit, RemovingTheLastSectionSelectsTheNewLastOne) {
+    for (ViewKind kind : {ViewKind::Side, ViewKind::HTop}) {
+        const std::string view = kind == ViewKind::Side ? "side" : "htop";
+        SCOPED_TRACE(view);
+        Editor e;
+        e.show(kind, ParameterTab::Fuselage);
+        moveMouse(e.area, e.sectionLine(3, kind));
+        ASSERT_EQ(e.fuselage().sel_sec, 3);
+        e.clickWithCtrl(e.sectionLine(3, kind));
+        ASSERT_EQ(e.fuselage().nb_sections, 2);
+        EXPECT_EQ(e.fuselage().sel_sec, 2);
+        e.expectFitted("ctrl_remove_last_" + view);
+        auto* width = e.main.findChild<QLineEdit*>("WidthFuselageText");
+        auto* height = e.main.findChild<QLineEdit*>("HeightFuselageText");
+        EXPECT_EQ(width->text(), "60");
+        EXPECT_EQ(height->text(), "100");
+
+        testing::typeOver(width, "75");
+        EXPECT_EQ(testing::sectionAt(e.fuselage(), 2).width, 75);
+        EXPECT_EQ(width->toolTip(), "");
+        e.expectFitted("ctrl_remove_last_typed_" + view);
     }
 }
 

@@ -151,23 +151,28 @@ const QString kSaveQuestion =
 
 // With unsaved changes (a span typed), closing offers to save them instead
 // of the quit question: Cancel keeps the window and the changes, Discard
-// quits without a file, Save runs the Save command and quits only when the
-// project was saved, not when its dialog was cancelled or wrote a VRML
-// world instead.
-TEST(ShutDown, UnsavedChangesAreOfferedToSave) {
+// quits without a file, Save asks for a project file alone and quits only
+// when the project was saved. A bare name gets the project's extension, a
+// name of another type still holds the project; a cancelled dialog or a
+// failed save keeps the window and says that the project was not saved.
+TEST(ShutDown, UnsavedChangesAreOfferedToSaveAsTheProject) {
     struct Case {
         const char* name;
         SaveAnswer answer;
-        std::optional<FileChoice> save;
+        std::optional<QString> typed;  // the name given in the save dialog
+        const char* written;           // the project file that results
         bool closes;
     };
     const Case cases[] = {
-        {"cancel", SaveAnswer::Cancel, std::nullopt, false},
-        {"discard", SaveAnswer::Discard, std::nullopt, true},
-        {"save", SaveAnswer::Save, FileChoice{"plane.flx", 1}, true},
-        {"save cancelled", SaveAnswer::Save, FileChoice{"", 1}, false},
-        {"a world instead", SaveAnswer::Save, FileChoice{"plane.wrl", 2}, false},
+        {"cancel", SaveAnswer::Cancel, std::nullopt, "", false},
+        {"discard", SaveAnswer::Discard, std::nullopt, "", true},
+        {"save", SaveAnswer::Save, "plane.flx", "plane.flx", true},
+        {"a bare name", SaveAnswer::Save, "plane", "plane.flx", true},
+        {"a world's name", SaveAnswer::Save, "plane.wrl", "plane.wrl", true},
+        {"save cancelled", SaveAnswer::Save, "", "", false},
+        {"no such folder", SaveAnswer::Save, "missing/plane.flx", "", false},
     };
+    const QStringList projectFilter{QStringLiteral("Ferlo Project (*.flx)")};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempDir dir;
@@ -176,19 +181,29 @@ TEST(ShutDown, UnsavedChangesAreOfferedToSave) {
         testing::typeOver(main.panels().wing().boxes.Span, "1000");
         ASSERT_FALSE(main.state().savedProject);
         editor.dialogs.saveAnswers = {c.answer};
-        if (c.save) {
-            const QString file = c.save->file.isEmpty()
-                                     ? QString()
-                                     : QString::fromStdString((dir.path() / c.save->file.toStdString()).string());
-            editor.dialogs.saveChoices = {{file, c.save->filterIndex}};
+        if (c.typed) {
+            const QString file =
+                c.typed->isEmpty() ? QString() : QString::fromStdString((dir.path() / c.typed->toStdString()).string());
+            editor.dialogs.saveChoices = {{file, 1}};
         }
         EXPECT_EQ(main.close(), c.closes);
         EXPECT_EQ(editor.dialogs.saveQuestions, std::vector<QString>{kSaveQuestion});
         EXPECT_TRUE(editor.dialogs.questions.empty());
-        EXPECT_EQ(editor.dialogs.saveRequests.size(), c.answer == SaveAnswer::Save ? 1u : 0u);
+        ASSERT_EQ(editor.dialogs.saveRequests.size(), c.typed ? 1u : 0u);
+        if (c.typed) {
+            EXPECT_EQ(editor.dialogs.saveRequests[0].filters, projectFilter);
+            EXPECT_EQ(editor.dialogs.saveRequests[0].filterIndex, 1);
+        }
         EXPECT_EQ(main.isVisible(), !c.closes);
         EXPECT_EQ(main.state().savedProject, c.closes && c.answer == SaveAnswer::Save);
-        EXPECT_EQ(std::filesystem::exists(dir.path() / "plane.flx"), c.save && c.save->file == "plane.flx");
+        const std::string written = c.written;
+        EXPECT_EQ(dir.names(), written.empty() ? std::vector<std::string>{} : std::vector<std::string>{written});
+        if (!written.empty()) {
+            EXPECT_EQ(testing::TempDir::read(dir.path() / written).rfind("# FERLO File Format", 0), 0u);
+        }
+        const bool toldNotSaved =
+            !editor.dialogs.warnings.empty() && editor.dialogs.warnings.back().startsWith("The project was not saved.");
+        EXPECT_EQ(toldNotSaved, c.answer == SaveAnswer::Save && !c.closes);
         if (c.closes) continue;
         // What the window keeps is still offered at the next close.
         editor.dialogs.saveAnswers = {SaveAnswer::Discard};

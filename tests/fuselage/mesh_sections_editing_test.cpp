@@ -100,13 +100,15 @@ TEST(MeshSectionsEditing, RemovalRenumbersAShuffledStorage) {
     EXPECT_EQ(positionsOf(fuselage), (std::vector<double>{100, 500}));
 }
 
-TEST(MeshSectionsEditing, RemovingTheLastSectionLeavesTheSelectionOutside) {
+// The selection moves to the new last section, so the tab and the section
+// box show a section that exists and what is typed there is taken.
+TEST(MeshSectionsEditing, RemovingTheLastSectionSelectsTheNewLastOne) {
     MeshSections fuselage;
     fuselage.sel_sec = 3;
     fuselage.removeSection();
     EXPECT_EQ(fuselage.nb_sections, 2);
-    EXPECT_EQ(fuselage.sel_sec, 3);
-    EXPECT_EQ(fuselage.heightGet(), 0);
+    EXPECT_EQ(fuselage.sel_sec, 2);
+    EXPECT_EQ(fuselage.heightGet(), kDefaultSections[1].height);
     EXPECT_EQ(sectionsOf(fuselage), (std::vector<SectionValues>{kDefaultSections[0], kDefaultSections[1]}));
 }
 

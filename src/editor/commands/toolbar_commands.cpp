@@ -221,6 +221,18 @@ void ToolbarCommands::Save_Click() {
     }
 }
 
+bool ToolbarCommands::saveProjectBeforeClosing() {
+    const QStringList project = qtFilters(QString::fromLatin1(kSaveFilter)).mid(kProjectFilter - 1, 1);
+    const FileChoice choice = typedFileChoice(project, main_.dialogs().saveFileOfType(project, kProjectFilter), true);
+    if (choice.file.isEmpty()) {
+        main_.dialogs().warning(QStringLiteral("The project was not saved."));
+        return false;
+    }
+    // A failed save has said why itself.
+    saveProjectAs(choice.file);
+    return main_.state().savedProject;
+}
+
 void ToolbarCommands::saveProjectAs(const QString& file) {
     main_.edit([&] {
         try {

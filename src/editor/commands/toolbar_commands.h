@@ -43,6 +43,13 @@ public:
     // The command of the button `key`; a key that names no command does nothing.
     void buttonClick(const QString& key);
 
+    // The Save of the question before closing: the save dialog offers the
+    // project type alone (a bare name gets its extension), and whatever
+    // name is given, the project is written to it. True when the project is
+    // saved; otherwise the user has been told that it was not. The next
+    // Save still starts on the type it remembers.
+    bool saveProjectBeforeClosing();
+
     void setFlying(bool flying) override;
 
 private:

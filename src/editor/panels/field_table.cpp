@@ -53,9 +53,13 @@ void FieldTable::fill() {
 void FieldTable::show(const Field& field) {
     const QString text = textOf(field);
     markRefusal(field.box, QString());
-    if (field.box->text() == text) return;
-    const QSignalBlocker quiet(field.box);
-    field.box->setText(text);
+    if (field.box->text() != text) {
+        const QSignalBlocker quiet(field.box);
+        field.box->setText(text);
+    }
+    // A number wider than its box shows its start, its leading digits;
+    // the box the user types in keeps the cursor where it is.
+    if (!field.box->hasFocus()) field.box->setCursorPosition(0);
 }
 
 void FieldTable::commit(const Field& field) {

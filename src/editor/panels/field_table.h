@@ -39,7 +39,8 @@ struct Field {
 // unsaved and the drawing area refreshed. A text that sets nothing (no leading number, a value
 // beyond what a project file holds or the field takes) is shown as not
 // applied: a red frame, and a tooltip saying why. On Enter and when the
-// box loses the focus it shows again what its part holds.
+// box loses the focus it shows again what its part holds. A box without
+// the focus shows a number wider than itself from its start.
 // Filling writes every box from its getter and never writes to the model;
 // a fill that a box's own commit causes leaves that box as the user typed it.
 class FieldTable {

@@ -70,6 +70,8 @@ void FuselageManager::update() {
         row->setText(kStatus, fuselages.shown(i) ? QStringLiteral("Shown") : QStringLiteral("Hidden"));
         row->setText(kSections, threeDigits(fuselages.fuselage(i).nb_sections));
     }
+    // A text grown while the window shows ("Hidden" after Hide) is not cut.
+    if (isVisible()) fitColumns();
 }
 
 void FuselageManager::showAll() {
@@ -116,8 +118,7 @@ void FuselageManager::closeWindow(bool pickSelected) {
 }
 
 void FuselageManager::showEvent(QShowEvent* event) {
-    update();
-    fitColumns();
+    update();  // shown already: the columns are fitted too
     QDialog::showEvent(event);
 }
 

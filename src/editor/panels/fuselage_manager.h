@@ -22,7 +22,8 @@ public:
     explicit FuselageManager(Editor& main);
 
     // Makes the rows match the fuselage list (rows for new fuselages at the
-    // end, surplus rows removed from the end) and refreshes every row's texts.
+    // end, surplus rows removed from the end) and refreshes every row's texts;
+    // while the window shows, its columns are fitted to them again.
     void update();
     // Every fuselage shown; the 3D view is rebuilt.
     void showAll();

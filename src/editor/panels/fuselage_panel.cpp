@@ -73,10 +73,19 @@ void FuselagePanel::buildFields() {
     const auto current = [&fuselages]() -> MeshSections& { return fuselages.current(); };
     using Getter = double (MeshSections::*)() const;
     using Setter = void (MeshSections::*)(double);
+    // A fuselage without sections has none selected: what is typed there
+    // is refused with a word, never dropped.
     const auto sectionField = [&](QLineEdit* box, Getter get, Setter set) {
-        return Field{box, [current, get] { return (current().*get)(); },
-                     [current, set](double v) { (current().*set)(v); }, FieldForm::Length,
-                     Effects::FitSectionBox | Effects::DrawSectionBox};
+        return Field{box,
+                     [current, get] { return (current().*get)(); },
+                     [current, set](double v) { (current().*set)(v); },
+                     FieldForm::Length,
+                     Effects::FitSectionBox | Effects::DrawSectionBox,
+                     [current](double) {
+                         return current().hasSelectedSection()
+                                    ? QString()
+                                    : QStringLiteral("Not applied: this fuselage has no section to edit.");
+                     }};
     };
     // Only a whole number of points from 0 to 100 is taken; the arrays follow
     // the count, and the tab shows the fuselage with it.

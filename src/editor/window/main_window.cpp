@@ -123,8 +123,8 @@ void MainWindow::Parameters_Click() {
 void MainWindow::Bar_ButtonClick(const QString& key) { toolbar_->buttonClick(key); }
 
 // Closing asks first, whatever closes the window. Unsaved changes are
-// offered to the Save command first, and the window closes only when they
-// were saved or given up; without them the quit question is asked. On
+// offered to be saved as the project first, and the window closes only when
+// they were saved or given up; without them the quit question is asked. On
 // closing, the window takes down what it started.
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!mayClose()) {
@@ -140,7 +140,7 @@ bool MainWindow::mayClose() {
     switch (
         dialogs().askToSave(QStringLiteral("The current project has not been saved.\n"
                                            "Do you want to save it before quitting ?"))) {
-    case SaveAnswer::Save: Bar_ButtonClick(QStringLiteral("Save")); return state_.savedProject;
+    case SaveAnswer::Save: return toolbar_->saveProjectBeforeClosing();
     case SaveAnswer::Discard: return true;
     case SaveAnswer::Cancel: return false;
     }
