@@ -73,6 +73,10 @@ public:
     // The changes are painted: they are forgotten.
     void settle();
 
+    // The tile entries made since the scene was emptied, those of its
+    // compactions included: what its indexing has cost.
+    std::uint64_t entriesMade() const { return entriesMade_; }
+
     // Every line shown, in the drawing order.
     template <typename Paint>
     void forEachLine(Paint paint);
@@ -108,7 +112,8 @@ private:
     void change(std::uint32_t id, const QLineF& line, PaletteColor color);
     void hide(std::uint32_t id);
     // Enters the line in the tiles near it; `damaging`: damages them too.
-    void index(std::uint32_t id, bool damaging);
+    // Returns how many entries it made.
+    std::size_t index(std::uint32_t id, bool damaging);
     void damage(const QLineF& line);
     void markDamaged(int tile);
     // Where a line that lights a pixel of `tile` lies within.
@@ -137,7 +142,11 @@ private:
     void walkPlaces(Places places, Paint paint);
     // How many lines the parts in `places` show, counted up to `enough`.
     std::size_t linesIn(Places places, std::size_t enough) const;
-    // Drops the hidden lines and stale tile entries once they outnumber the rest.
+    // Drops the hidden lines and stale tile entries once they outnumber the
+    // rest: the entries once the moved lines' entries since the last
+    // compaction outnumber those the lines would have indexed once, so a
+    // compaction costs about the indexing done since the last one, however
+    // many tiles a line crosses.
     void compactWhenSparse();
 
     TileGrid grid_;
@@ -145,6 +154,10 @@ private:
     std::size_t hidden_ = 0;
     std::vector<std::vector<std::uint32_t>> tiles_;  // the lines near each tile, some stale until pruned
     std::size_t tileEntries_ = 0;
+    // The entries the last compaction left and those of the lines added
+    // since: what the lines would hold indexed once each.
+    std::size_t freshEntries_ = 0;
+    std::uint64_t entriesMade_ = 0;
     std::vector<std::uint32_t> keptEntries_;       // by tile: its entries at its last pruning
     std::unordered_map<const void*, Slot> slots_;  // nullptr: the loose lines
     std::vector<Slot*> byPlace_;                   // the slot of each place from 1, at `place - 1`
