@@ -301,9 +301,11 @@ TEST(DrawingScene, KeepsNoSegmentWithinThePixelTheOneBeforeLitAlone) {
 }
 
 // A short part dragged flush after flush over long lines that each cross
-// many tiles (a fuselage's outline on a large drawing area): the steps
-// together index fewer tile entries than the drawing did once, however
-// many entries each line holds.
+// many tiles (a fuselage's outline on a large drawing area), each step's
+// damaged tiles repaired from the lines near them. The drawing enters no
+// line in the tiles until the first repair asks for them; from then on the
+// steps together index fewer tile entries than that first repair did,
+// however many entries each line holds.
 TEST(DrawingScene, AStepIndexesWhatItMovesNotTheWholeDrawing) {
     DrawingScene scene(QSize(640, 400));
     std::mt19937 random(3);
@@ -313,16 +315,22 @@ TEST(DrawingScene, AStepIndexesWhatItMovesNotTheWholeDrawing) {
     for (int k = 0; k < 300; ++k) scene.draw(QLineF(across(random), 0, across(random), 399), kBlack);
     scene.endPart(nullptr);
     scene.settle();
-    const std::uint64_t drawing = scene.entriesMade();
+    EXPECT_EQ(scene.entriesMade(), 0u);
     const int dragged = 0;
-    for (int step = 0; step < 100; ++step) {
-        const QPointF at(300 + step % 7, 200 - step % 5);
+    const auto step = [&](int k) {
+        const QPointF at(300 + k % 7, 200 - k % 5);
         const void* before = scene.beginPart(&dragged);
-        for (int k = 0; k < 10; ++k) scene.draw(QLineF(at + QPointF(k * 3, 0), at + QPointF(k * 3 + 2, 9)), kLightBlue);
+        for (int n = 0; n < 10; ++n) scene.draw(QLineF(at + QPointF(n * 3, 0), at + QPointF(n * 3 + 2, 9)), kLightBlue);
         scene.endPart(before);
+        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
         scene.settle();
-    }
-    EXPECT_LT(scene.entriesMade() - drawing, drawing);
+    };
+    step(0);
+    step(1);
+    const std::uint64_t firstRepair = scene.entriesMade();
+    EXPECT_GT(firstRepair, 0u);
+    for (int k = 2; k < 100; ++k) step(k);
+    EXPECT_LT(scene.entriesMade() - firstRepair, firstRepair);
 }
 
 // A part that grows to many lines and shrinks again now and then, so that

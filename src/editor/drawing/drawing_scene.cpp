@@ -40,6 +40,7 @@ void DrawingScene::reset(QSize size) {
     tileEntries_ = 0;
     freshEntries_ = 0;
     entriesMade_ = 0;
+    indexed_ = false;
     keptEntries_.assign(static_cast<std::size_t>(grid_.count()), 0);
     slots_.clear();
     part_ = nullptr;
@@ -168,6 +169,10 @@ void DrawingScene::hide(std::uint32_t id) {
 }
 
 std::size_t DrawingScene::index(std::uint32_t id, bool damaging) {
+    if (!indexed_) {
+        if (damaging) damage(lines_[id].line);
+        return 0;
+    }
     std::size_t made = 0;
     grid_.forEachTileNear(lines_[id].line, [&](int tile) {
         tiles_[static_cast<std::size_t>(tile)].push_back(id);
@@ -261,21 +266,31 @@ void DrawingScene::compactWhenSparse() {
         if (!lines_[id].shown) continue;
         renumbered[id] = static_cast<std::uint32_t>(kept.size());
         kept.push_back(lines_[id]);
+        kept.back().visit = 0;
     }
     for (auto& [part, slot] : slots_) {
         for (std::uint32_t& id : slot.lines) id = renumbered[id];
     }
     lines_ = std::move(kept);
     hidden_ = 0;
+    visits_ = 0;
+    indexAll();
+}
+
+void DrawingScene::indexAll() {
     for (auto& tile : tiles_) tile.clear();
     tileEntries_ = 0;
     std::fill(keptEntries_.begin(), keptEntries_.end(), 0);
     for (std::uint32_t id = 0; id < lines_.size(); ++id) {
-        lines_[id].visit = 0;
-        index(id, false);
+        if (lines_[id].shown) index(id, false);
     }
     freshEntries_ = tileEntries_;
-    visits_ = 0;
+}
+
+void DrawingScene::keepIndexed() {
+    if (indexed_) return;
+    indexed_ = true;
+    indexAll();
 }
 
 }  // namespace ferlo

@@ -111,9 +111,14 @@ private:
     std::uint32_t add(const QLineF& line, PaletteColor color, std::uint64_t order);
     void change(std::uint32_t id, const QLineF& line, PaletteColor color);
     void hide(std::uint32_t id);
-    // Enters the line in the tiles near it; `damaging`: damages them too.
-    // Returns how many entries it made.
+    // Enters the line in the tiles near it while the tiles are kept;
+    // `damaging`: damages them too. Returns how many entries it made.
     std::size_t index(std::uint32_t id, bool damaging);
+    // Enters every line shown in the tiles anew (while they are kept).
+    void indexAll();
+    // The tiles are kept from now on: a scene drawn whole and painted over
+    // the picture needs none, a repair of some tiles does.
+    void keepIndexed();
     void damage(const QLineF& line);
     void markDamaged(int tile);
     // Where a line that lights a pixel of `tile` lies within.
@@ -158,6 +163,7 @@ private:
     // since: what the lines would hold indexed once each.
     std::size_t freshEntries_ = 0;
     std::uint64_t entriesMade_ = 0;
+    bool indexed_ = false;                         // whether `tiles_` is kept
     std::vector<std::uint32_t> keptEntries_;       // by tile: its entries at its last pruning
     std::unordered_map<const void*, Slot> slots_;  // nullptr: the loose lines
     std::vector<Slot*> byPlace_;                   // the slot of each place from 1, at `place - 1`
@@ -196,6 +202,7 @@ void DrawingScene::walkPlaces(Places places, Paint paint) {
 // near a tile light no pixel of them): whichever has fewer lines to look at.
 template <typename Paint>
 void DrawingScene::forEachLineNear(const std::vector<int>& tiles, Places places, Paint paint) {
+    keepIndexed();
     std::size_t entries = 0;
     QRect bounds;
     for (int tile : tiles) {
