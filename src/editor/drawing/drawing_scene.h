@@ -183,7 +183,8 @@ void DrawingScene::paintInOrder(const std::vector<std::uint32_t>& ids, Paint pai
     // Sorted by order with the orders at hand, not looked up at each compare.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> ordered(ids.size());
     for (std::size_t k = 0; k < ids.size(); ++k) ordered[k] = {lines_[ids[k]].order, ids[k]};
-    std::sort(ordered.begin(), ordered.end());
+    // A view drawn whole comes in order.
+    if (!std::is_sorted(ordered.begin(), ordered.end())) std::sort(ordered.begin(), ordered.end());
     for (const auto& [order, id] : ordered) paint(Line{lines_[id].line, lines_[id].color});
 }
 
