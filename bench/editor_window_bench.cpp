@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,9 +24,12 @@
 #include "view3d/scene_view.h"
 
 // The editor window driven through the window system (run it under a
-// display), on the default aircraft (argument 0) and on the large one
-// (argument 1, large_aircraft.h, opened from its project file), each
-// measure next to its baseline in the same run:
+// display), on the default aircraft (argument 0), on the large one
+// (argument 1, large_aircraft.h, opened from its project file) and on one
+// four times as large (argument 4), each measure next to its baseline in the
+// same run. The window is laid out for the screen it starts on (its size is
+// in the run's context): scripts/bench-screens runs the binary on the
+// screens the drawing area is measured on.
 //
 //   DragStep/<part>    one step of a drag: a move event with the left
 //                      button to the window, the window flushed
@@ -60,33 +64,39 @@ using bench::flushWindows;
 using Lines = std::vector<RecordingCanvas::Segment>;
 namespace fs = std::filesystem;
 
-const fs::path& largeProject() {
-    static const fs::path path = [] {
+// The aircraft sizes measured: the default one (0), the large one (1) and
+// one four times as large (4).
+constexpr std::array<int, 3> kSizes = {0, 1, 4};
+
+// The project file of the large aircraft `times` over, written once.
+const fs::path& largeProject(int times) {
+    static std::map<int, fs::path> paths;
+    fs::path& path = paths[times];
+    if (path.empty()) {
         Plane plane;
-        testing::makeAircraft(plane, true);
+        testing::makeAircraft(plane, times);
         testing::FakeImageConverter converter;
-        const fs::path file = bench::benchFolder() / "large.flx";
-        saveProject(plane, file, converter);
-        return file;
-    }();
+        path = bench::benchFolder() / ("large" + std::to_string(times) + ".flx");
+        saveProject(plane, path, converter);
+    }
     return path;
 }
 
-void openLarge(EditorUnderBench& e) {
+void openLarge(EditorUnderBench& e, int times) {
     e.dialogs().answers.push_back(true);  // an unsaved project may be left
-    e.dialogs().openChoices.push_back({QString::fromStdString(largeProject().string()), 1});
+    e.dialogs().openChoices.push_back({QString::fromStdString(largeProject(times).string()), 1});
     e.main().Bar_ButtonClick("Open");
     flushWindows();
 }
 
-// One editor for each aircraft, kept for the whole run.
-EditorUnderBench& editor(bool large) {
-    static std::array<std::unique_ptr<EditorUnderBench>, 2> editors;
-    std::unique_ptr<EditorUnderBench>& e = editors[large ? 1 : 0];
+// One editor for each aircraft size, kept for the whole run.
+EditorUnderBench& editor(int times) {
+    static std::map<int, std::unique_ptr<EditorUnderBench>> editors;
+    if (editors.empty()) bench::atEndOfRun([] { editors.clear(); });
+    std::unique_ptr<EditorUnderBench>& e = editors[times];
     if (!e) {
-        if (!editors[0] && !editors[1]) bench::atEndOfRun([] { editors = {}; });
-        e = std::make_unique<EditorUnderBench>(bench::benchFolder() / (large ? "large" : "default"));
-        if (large) openLarge(*e);
+        e = std::make_unique<EditorUnderBench>(bench::benchFolder() / ("aircraft" + std::to_string(times)));
+        if (times > 0) openLarge(*e, times);
     }
     return *e;
 }
@@ -284,7 +294,7 @@ void timedStep(benchmark::State& state, bool flushTimed, Step step) {
 }
 
 void dragSteps(benchmark::State& state, const Part& part, bool flushTimed) {
-    EditorUnderBench& e = editor(state.range(0) != 0);
+    EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
     show(e, part.view, part.tab);
     Plane& plane = e.main().plane();
     const QPointF handle = part.handle(plane, e.main().state().view);
@@ -305,7 +315,7 @@ void dragSteps(benchmark::State& state, const Part& part, bool flushTimed) {
 // view, painted on the plain window and flushed.
 template <typename Case, typename LinesOf>
 void plainBaseline(benchmark::State& state, const Case& c, LinesOf lines) {
-    EditorUnderBench& e = editor(state.range(0) != 0);
+    EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
     show(e, c.view, c.tab);
     const Lines shown = lines(e);
     bench::PlainWindow& plain = plainWindow(e.area().size());
@@ -385,7 +395,7 @@ void dragStep(benchmark::State& state, const Part& part) { dragSteps(state, part
 void dragStepHandler(benchmark::State& state, const Part& part) { dragSteps(state, part, false); }
 
 void hovers(benchmark::State& state, const Hover& hover, bool flushTimed) {
-    EditorUnderBench& e = editor(state.range(0) != 0);
+    EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
     show(e, hover.view, hover.tab);
     Plane& plane = e.main().plane();
     const ViewState& view = e.main().state().view;
@@ -441,7 +451,7 @@ void typeKey(QLineEdit& box, QChar key) {
 }
 
 void typedDigit(benchmark::State& state, const View& view) {
-    EditorUnderBench& e = editor(state.range(0) != 0);
+    EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
     show(e, view.view, view.tab);
     auto* box = e.main().findChild<QLineEdit*>(QString::fromLatin1(view.box));
     if (box == nullptr) {
@@ -464,7 +474,7 @@ void typedDigit(benchmark::State& state, const View& view) {
 }
 
 void fullRedraw(benchmark::State& state, const View& view) {
-    EditorUnderBench& e = editor(state.range(0) != 0);
+    EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
     show(e, view.view, view.tab);
     for (auto _ : state) {
         e.main().follow(Effects::RedrawView | Effects::Render3D);
@@ -482,7 +492,7 @@ void viewBaseline(benchmark::State& state, const View& view) {
 // window flushed and the 3D frame that rebuilds the scene drawn. The
 // counter `rebuilds` is the 3D rebuilds per Open (one is the goal).
 void BM_OpenLarge(benchmark::State& state) {
-    EditorUnderBench& e = editor(true);
+    EditorUnderBench& e = editor(1);
     auto* scene = e.main().findChild<SceneView*>();
     if (scene == nullptr) {
         state.SkipWithError("no 3D view");
@@ -490,7 +500,7 @@ void BM_OpenLarge(benchmark::State& state) {
     }
     const int before = scene->rebuilds();
     for (auto _ : state) {
-        openLarge(e);
+        openLarge(e, 1);
         if (!bench::waitForSceneList(*scene)) state.SkipWithError("the 3D view drew no frame");
     }
     // Late requests would show as a second rebuild here.
@@ -501,7 +511,7 @@ void BM_OpenLarge(benchmark::State& state) {
 }
 
 void BM_OpenLargeBaseline(benchmark::State& state) {
-    const fs::path& file = largeProject();
+    const fs::path& file = largeProject(1);
     for (auto _ : state) {
         Plane plane;
         newPlane(plane);
@@ -520,8 +530,7 @@ void registerRuns(const std::string& group, const Case& c,
         benchmark::RegisterBenchmark((group + suffix + "/" + c.name).c_str(),
                                      [&c, fn = fn](benchmark::State& state) { fn(state, c); })
             ->ArgName("large")
-            ->Arg(0)
-            ->Arg(1)
+            ->ArgsProduct({{kSizes.begin(), kSizes.end()}})
             ->Unit(benchmark::kMillisecond);
     }
 }

@@ -361,6 +361,68 @@ TEST(DrawingScene, KeepsNoSegmentWithinThePixelTheOneBeforeLitAlone) {
     EXPECT_EQ(kept, 7);
 }
 
+// A short part dragged flush after flush over long lines that each cross
+// many tiles (a fuselage's outline on a large drawing area), each step's
+// damaged tiles repaired from the lines near them. The drawing enters no
+// line in the tiles until the first repair asks for them; from then on the
+// steps together index fewer tile entries than that first repair did,
+// however many entries each line holds.
+TEST(DrawingScene, AStepIndexesWhatItMovesNotTheWholeDrawing) {
+    DrawingScene scene(QSize(640, 400));
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> across(0, 640);
+    const int still = 0;
+    scene.beginPart(&still);
+    for (int k = 0; k < 300; ++k) scene.draw(QLineF(across(random), 0, across(random), 399), kBlack);
+    scene.endPart(nullptr);
+    scene.settle();
+    EXPECT_EQ(scene.entriesMade(), 0u);
+    const int dragged = 0;
+    const auto step = [&](int k) {
+        const QPointF at(300 + k % 7, 200 - k % 5);
+        const void* before = scene.beginPart(&dragged);
+        for (int n = 0; n < 10; ++n) scene.draw(QLineF(at + QPointF(n * 3, 0), at + QPointF(n * 3 + 2, 9)), kLightBlue);
+        scene.endPart(before);
+        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
+        scene.settle();
+    };
+    step(0);
+    step(1);
+    const std::uint64_t firstRepair = scene.entriesMade();
+    EXPECT_GT(firstRepair, 0u);
+    for (int k = 2; k < 100; ++k) step(k);
+    EXPECT_LT(scene.entriesMade() - firstRepair, firstRepair);
+}
+
+// A part that grows to many lines and shrinks again now and then, so that
+// the scene drops its hidden lines and indexes the rest anew, while a short
+// part is dragged among long lines flush after flush (repaired from the
+// lines the tiles near it hold): after each step the image is the one
+// painted from scratch.
+TEST(QImageCanvas, DroppingHiddenLinesKeepsThePicture) {
+    const QSize size(200, 120);
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> place(-10, 210);
+    const auto randomLines = [&](int count, PaletteColor color) {
+        Part part;
+        for (int k = 0; k < count; ++k)
+            part.lines.push_back({QLineF(place(random), place(random), place(random), place(random)), color});
+        return part;
+    };
+    Part dragged;
+    for (int k = 0; k < 6; ++k) dragged.lines.push_back({QLineF(90 + k, 50, 93 + k, 54), kBlack});
+    std::vector<Part> parts = {randomLines(300, kLightBlue), randomLines(1500, kLightYellow), dragged,
+                               randomLines(40, 4)};
+    QImageCanvas canvas(size.width(), size.height());
+    for (int step = 0; step < 40; ++step) {
+        if (step % 8 == 0) parts[1] = randomLines(step % 16 == 0 ? 1500 : 20, kLightYellow);
+        for (auto& line : parts[2].lines) line.first.translate(step % 3 - 1, step % 2);
+        for (const Part& part : parts) drawPart(canvas, part);
+        canvas.flush();
+        ASSERT_EQ(canvas.image(), fromScratch(parts, size, nullptr)) << "step " << step;
+    }
+}
+
 // The tiles near a segment hold every pixel `PixelLines` lights along it,
 // for segments of every slope, on and off the image.
 TEST(TileGrid, TheTilesNearASegmentHoldWhatAPenDraws) {

@@ -38,6 +38,9 @@ void DrawingScene::reset(QSize size) {
     hidden_ = 0;
     tiles_.assign(static_cast<std::size_t>(grid_.count()), {});
     tileEntries_ = 0;
+    freshEntries_ = 0;
+    entriesMade_ = 0;
+    indexed_ = false;
     keptEntries_.assign(static_cast<std::size_t>(grid_.count()), 0);
     slots_.clear();
     part_ = nullptr;
@@ -132,7 +135,7 @@ std::uint32_t DrawingScene::add(const QLineF& line, PaletteColor color, std::uin
     lines_.push_back({line, color, order});
     noteChange(id);
     const bool damaging = painted(id);
-    index(id, damaging);
+    freshEntries_ += index(id, damaging);
     if (!damaging) added_.push_back(id);
     return id;
 }
@@ -165,12 +168,20 @@ void DrawingScene::hide(std::uint32_t id) {
     if (painted(id)) damage(s.line);
 }
 
-void DrawingScene::index(std::uint32_t id, bool damaging) {
+std::size_t DrawingScene::index(std::uint32_t id, bool damaging) {
+    if (!indexed_) {
+        if (damaging) damage(lines_[id].line);
+        return 0;
+    }
+    std::size_t made = 0;
     grid_.forEachTileNear(lines_[id].line, [&](int tile) {
         tiles_[static_cast<std::size_t>(tile)].push_back(id);
-        ++tileEntries_;
+        ++made;
         if (damaging) markDamaged(tile);
     });
+    tileEntries_ += made;
+    entriesMade_ += made;
+    return made;
 }
 
 void DrawingScene::noteChange(std::uint32_t id) {
@@ -247,7 +258,7 @@ void DrawingScene::settle() {
 
 void DrawingScene::compactWhenSparse() {
     const std::size_t shown = lines_.size() - hidden_;
-    if (hidden_ <= shown + 1024 && tileEntries_ <= 4 * shown + 4096) return;
+    if (hidden_ <= shown + 1024 && tileEntries_ <= 2 * freshEntries_ + 4096) return;
     std::vector<std::uint32_t> renumbered(lines_.size());
     std::vector<Stored> kept;
     kept.reserve(shown);
@@ -255,20 +266,31 @@ void DrawingScene::compactWhenSparse() {
         if (!lines_[id].shown) continue;
         renumbered[id] = static_cast<std::uint32_t>(kept.size());
         kept.push_back(lines_[id]);
+        kept.back().visit = 0;
     }
     for (auto& [part, slot] : slots_) {
         for (std::uint32_t& id : slot.lines) id = renumbered[id];
     }
     lines_ = std::move(kept);
     hidden_ = 0;
+    visits_ = 0;
+    indexAll();
+}
+
+void DrawingScene::indexAll() {
     for (auto& tile : tiles_) tile.clear();
     tileEntries_ = 0;
     std::fill(keptEntries_.begin(), keptEntries_.end(), 0);
     for (std::uint32_t id = 0; id < lines_.size(); ++id) {
-        lines_[id].visit = 0;
-        index(id, false);
+        if (lines_[id].shown) index(id, false);
     }
-    visits_ = 0;
+    freshEntries_ = tileEntries_;
+}
+
+void DrawingScene::keepIndexed() {
+    if (indexed_) return;
+    indexed_ = true;
+    indexAll();
 }
 
 }  // namespace ferlo

@@ -73,6 +73,10 @@ public:
     // The changes are painted: they are forgotten.
     void settle();
 
+    // The tile entries made since the scene was emptied, those of its
+    // compactions included: what its indexing has cost.
+    std::uint64_t entriesMade() const { return entriesMade_; }
+
     // Every line shown, in the drawing order.
     template <typename Paint>
     void forEachLine(Paint paint);
@@ -107,8 +111,14 @@ private:
     std::uint32_t add(const QLineF& line, PaletteColor color, std::uint64_t order);
     void change(std::uint32_t id, const QLineF& line, PaletteColor color);
     void hide(std::uint32_t id);
-    // Enters the line in the tiles near it; `damaging`: damages them too.
-    void index(std::uint32_t id, bool damaging);
+    // Enters the line in the tiles near it while the tiles are kept;
+    // `damaging`: damages them too. Returns how many entries it made.
+    std::size_t index(std::uint32_t id, bool damaging);
+    // Enters every line shown in the tiles anew (while they are kept).
+    void indexAll();
+    // The tiles are kept from now on: a scene drawn whole and painted over
+    // the picture needs none, a repair of some tiles does.
+    void keepIndexed();
     void damage(const QLineF& line);
     void markDamaged(int tile);
     // Where a line that lights a pixel of `tile` lies within.
@@ -137,7 +147,11 @@ private:
     void walkPlaces(Places places, Paint paint);
     // How many lines the parts in `places` show, counted up to `enough`.
     std::size_t linesIn(Places places, std::size_t enough) const;
-    // Drops the hidden lines and stale tile entries once they outnumber the rest.
+    // Drops the hidden lines and stale tile entries once they outnumber the
+    // rest: the entries once the moved lines' entries since the last
+    // compaction outnumber those the lines would have indexed once, so a
+    // compaction costs about the indexing done since the last one, however
+    // many tiles a line crosses.
     void compactWhenSparse();
 
     TileGrid grid_;
@@ -145,6 +159,11 @@ private:
     std::size_t hidden_ = 0;
     std::vector<std::vector<std::uint32_t>> tiles_;  // the lines near each tile, some stale until pruned
     std::size_t tileEntries_ = 0;
+    // The entries the last compaction left and those of the lines added
+    // since: what the lines would hold indexed once each.
+    std::size_t freshEntries_ = 0;
+    std::uint64_t entriesMade_ = 0;
+    bool indexed_ = false;                         // whether `tiles_` is kept
     std::vector<std::uint32_t> keptEntries_;       // by tile: its entries at its last pruning
     std::unordered_map<const void*, Slot> slots_;  // nullptr: the loose lines
     std::vector<Slot*> byPlace_;                   // the slot of each place from 1, at `place - 1`
@@ -164,7 +183,8 @@ void DrawingScene::paintInOrder(const std::vector<std::uint32_t>& ids, Paint pai
     // Sorted by order with the orders at hand, not looked up at each compare.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> ordered(ids.size());
     for (std::size_t k = 0; k < ids.size(); ++k) ordered[k] = {lines_[ids[k]].order, ids[k]};
-    std::sort(ordered.begin(), ordered.end());
+    // A view drawn whole comes in order.
+    if (!std::is_sorted(ordered.begin(), ordered.end())) std::sort(ordered.begin(), ordered.end());
     for (const auto& [order, id] : ordered) paint(Line{lines_[id].line, lines_[id].color});
 }
 
@@ -183,6 +203,7 @@ void DrawingScene::walkPlaces(Places places, Paint paint) {
 // near a tile light no pixel of them): whichever has fewer lines to look at.
 template <typename Paint>
 void DrawingScene::forEachLineNear(const std::vector<int>& tiles, Places places, Paint paint) {
+    keepIndexed();
     std::size_t entries = 0;
     QRect bounds;
     for (int tile : tiles) {

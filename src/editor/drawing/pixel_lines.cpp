@@ -30,6 +30,8 @@ PixelLines::PixelLines(QImage& image, const TileGrid& grid, const std::vector<st
 }
 
 std::optional<QPoint> PixelLines::onlyPixel(const QLineF& line) {
+    // Most lines are longer: they are told apart before any rounding.
+    if (!(std::abs(line.dx()) < 1 && std::abs(line.dy()) < 1)) return std::nullopt;
     const double x = std::floor(line.x1() + 0.5);
     const double y = std::floor(line.y1() + 0.5);
     // Beyond a whole number's range a pixel is off any image anyway.

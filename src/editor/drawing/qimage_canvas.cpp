@@ -22,6 +22,21 @@ QRect boundsOf(const QLineF& line, const QRect& image) {
     return (near & QRectF(image)).toAlignedRect() & image;
 }
 
+// The pixels of `image` a one-pixel pen may light along `lines`: the
+// bounds of their ends, taken before any rectangle is made.
+QRect boundsOf(const std::vector<DrawingScene::Line>& lines, const QRect& image) {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const DrawingScene::Line& l : lines) {
+        const QLineF& s = l.line;
+        if (!std::isfinite(s.x1() + s.x2() + s.y1() + s.y2())) continue;  // it lights nothing
+        left = std::min({left, s.x1(), s.x2()});
+        right = std::max({right, s.x1(), s.x2()});
+        top = std::min({top, s.y1(), s.y2()});
+        bottom = std::max({bottom, s.y1(), s.y2()});
+    }
+    return boundsOf(QLineF(left, top, right, bottom), image);
+}
+
 // The pixels of `tiles` (sorted), a rectangle for each run of them in a
 // row, taking in gaps of up to `gapTiles` tiles between.
 std::vector<QRect> tileRuns(const std::vector<int>& tiles, const TileGrid& grid, int gapTiles) {
@@ -171,12 +186,8 @@ void QImageCanvas::flush() {
     scene_.settle();
     if (!top.empty()) {
         PixelLines pen(image_, scene_.grid());
-        QRect onTop;
-        for (const DrawingScene::Line& l : top) {
-            pen.draw(l.line, l.color);
-            onTop |= boundsOf(l.line, image_.rect());
-        }
-        area |= onTop;
+        for (const DrawingScene::Line& l : top) pen.draw(l.line, l.color);
+        area |= boundsOf(top, image_.rect());
     }
     area &= image_.rect();
     if (!area.isEmpty()) changed(area);
