@@ -169,6 +169,7 @@ void BM_Rebuild(benchmark::State& state) {
 // before it gathered the vertices into arrays.
 class ImmediateSceneSink : public GlSceneSink {
 public:
+    using GlSceneSink::GlSceneSink;
     void begin(Primitive primitive) override {
         glBegin(primitive == Primitive::Quads       ? GL_QUADS
                 : primitive == Primitive::QuadStrip ? GL_QUAD_STRIP
@@ -184,11 +185,12 @@ template <typename Sink>
 void recordList(benchmark::State& state) {
     LargeAircraftView large;
     large.view->makeCurrent();
+    GlTextureObjects textures;  // none: the large aircraft has no texture
     for (auto _ : state) {
         const GLuint list = glGenLists(1);
         glNewList(list, GL_COMPILE);
         {
-            Sink sink;
+            Sink sink(textures);
             drawScene(large.plane, sink);
         }
         glEndList();

@@ -114,6 +114,7 @@ void SceneView::dropContext() {
     }
     // The context's display list and textures go with it.
     context_.reset();
+    textures_.forget();
     list_ = 0;
     listValid_ = false;
     stateApplied_ = false;
@@ -211,10 +212,15 @@ void SceneView::recordScene() {
     // The earlier scene goes before the new one is recorded, so the context
     // never holds the geometry twice.
     if (list_ != 0) glDeleteLists(list_, 1);
+    // The textures go to their objects first, outside the list, which only
+    // binds them: a replay never sends an image again.
+    for (const SceneTexture& texture : sceneTextures(plane_)) {
+        textures_.prepare(texture.width, texture.height, texture.rgb, texture.wrap);
+    }
     list_ = glGenLists(1);
     glNewList(list_, GL_COMPILE_AND_EXECUTE);
     {
-        GlSceneSink sink;
+        GlSceneSink sink(textures_);
         try {
             drawScene(plane_, sink);
         } catch (const std::out_of_range&) {
@@ -223,6 +229,7 @@ void SceneView::recordScene() {
         }
     }
     glEndList();
+    textures_.finishRecording();
     listValid_ = true;
 }
 

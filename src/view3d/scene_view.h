@@ -12,6 +12,7 @@
 #include "document/plane.h"
 #include "ui_core/camera.h"
 #include "view3d/fatal_error.h"
+#include "view3d/gl_texture_objects.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -84,6 +85,8 @@ class SceneView : public QWidget {
     double frustumSize() const { return frustumSize_; }
     // How many times the scene's geometry has been rebuilt and recorded.
     int rebuilds() const { return rebuilds_; }
+    // The parts' textures in the current context.
+    const GlTextureObjects& textures() const { return textures_; }
 
     // The format of the contexts the view makes from now on.
     void setFormat(const QSurfaceFormat& format);
@@ -137,6 +140,7 @@ private:
     bool stateApplied_ = false;  // the fixed state is in place in the current context
     bool unusable_ = false;      // no usable context: nothing is drawn
     unsigned int list_ = 0;      // the display list's name in the current context
+    GlTextureObjects textures_;  // the texture objects the list binds
     int rebuilds_ = 0;
 };
 
