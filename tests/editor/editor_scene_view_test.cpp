@@ -24,6 +24,7 @@
 #include "fuselage/mesh_sections.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/refused_images.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 #include "surfaces/vert_wing_section.h"
@@ -253,6 +254,24 @@ TEST(EditorSceneView, ATextureThatCannotBeReadIsReportedAfterTheFrame) {
         e.scene().grabFramebuffer();
         QTest::qWait(50);
         EXPECT_EQ(e.editor.dialogs.warnings.size(), 1u);
+    }
+}
+
+// A texture image cut short, or too costly to decode, is refused with the
+// reason, not shown as a grey part nor refused in Qt's vague words.
+TEST(EditorSceneView, ATextureRefusedByTheReaderIsReportedWithTheReason) {
+    testing::TempDir dir;
+    for (const testing::RefusedImage& refused : {testing::cutShortJpeg(dir), testing::monoScanPng(dir)}) {
+        SCOPED_TRACE(refused.file);
+        EditorWithScene e;
+        e.main().setTab(ParameterTab::Wing);
+        e.editor.dialogs.openChoices = {{QString::fromStdString(refused.file), 3}};
+        e.main().Bar_ButtonClick("Open");
+        e.scene().grabFramebuffer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !e.editor.dialogs.warnings.empty(); }, 5000));
+        EXPECT_EQ(e.editor.dialogs.warnings.back().toStdString(),
+                  std::string(kWingSectionTextureError) + "\n" + refused.file + ": " + refused.reason);
+        EXPECT_FALSE(e.main().plane().mainWing.wing(1).Left.texture_loaded);
     }
 }
 
