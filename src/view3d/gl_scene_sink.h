@@ -14,8 +14,8 @@ namespace ferlo {
 // on) into one array and drawn with one glDrawArrays, which a display list
 // takes in whole: a vertex costs no call of its own. The arrays are kept
 // from one primitive to the next, so they hold one primitive at a time.
-// Textures are bound from `textures`, whose finishRecording uploads the new
-// ones once the list is compiled.
+// Textures are bound from `textures`, where they were prepared before the
+// recording: the list holds no image.
 class GlSceneSink : public SceneSink {
 public:
     explicit GlSceneSink(GlTextureObjects& textures) : textures_(textures) {}
