@@ -1,5 +1,8 @@
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -9,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_folder.h"
 #include "document/plane_operations.h"
 #include "document/scene_drawing.h"
 #include "support/large_aircraft.h"
@@ -20,7 +24,8 @@
 #include "view3d/qt_image_converter.h"
 #include "view3d/scene_view.h"
 
-// The 3D view of the large aircraft (large_aircraft.h) under Mesa's software
+// The 3D view of the large aircraft (large_aircraft.h), or of the default one
+// with photo textures, under Mesa's software
 // renderer (run under a display: Xvfb and LIBGL_ALWAYS_SOFTWARE=1), 640 x 480
 // pixels, each frame drawn off the screen and read back.
 //
@@ -28,7 +33,10 @@
 //   list replayed; its baseline in the same run draws the same triangles
 //   with plain glDrawArrays from arrays built once (no list).
 // - Rebuild: what a model change costs, the 3D geometry rebuilt, the list
-//   recorded anew and drawn.
+//   recorded anew and drawn; and the default aircraft's rebuild and replay
+//   with a 4096 x 4096 photo on a wing panel and the fuselage, each next to
+//   the same without textures (each image is sent to the renderer once, not
+//   at every rebuild).
 // - Recording alone, from geometry already built: the list recorded from
 //   the parts' vertex arrays as the view does, against the same scene
 //   recorded one immediate-mode call per vertex (how the view recorded it
@@ -46,10 +54,11 @@ public:
     void fatalError(const QString&, const QString& text) override { qFatal("%s", qPrintable(text)); }
 };
 
-// One 3D view over the large aircraft, its list recorded.
-struct LargeAircraftView {
-    LargeAircraftView() {
-        testing::makeAircraft(plane, true);
+// One 3D view over an aircraft (the large one unless `build` makes
+// another), its list recorded.
+struct AircraftView {
+    explicit AircraftView(const std::function<void(Plane&)>& build = [](Plane& p) { testing::makeAircraft(p, true); }) {
+        build(plane);
         view = std::make_unique<SceneView>(plane, services);
         view->resize(kWidth, kHeight);
         view->initGL();
@@ -81,7 +90,7 @@ std::int64_t trianglesOf(const std::vector<RecordingSceneSink::Shape>& shapes) {
 }
 
 void BM_ReplayList(benchmark::State& state) {
-    LargeAircraftView large;
+    AircraftView large;
     for (auto _ : state) {
         large.turn();
         large.view->renderScene(false);
@@ -107,7 +116,7 @@ GLenum glMode(SceneSink::Primitive primitive) {
 }
 
 void BM_ReplayBaselineDrawArrays(benchmark::State& state) {
-    LargeAircraftView large;
+    AircraftView large;
     RecordingSceneSink recording;
     drawScene(large.plane, recording);
     std::vector<ShapeArrays> shapes;
@@ -156,7 +165,7 @@ void BM_ReplayBaselineDrawArrays(benchmark::State& state) {
 }
 
 void BM_Rebuild(benchmark::State& state) {
-    LargeAircraftView large;
+    AircraftView large;
     for (auto _ : state) {
         large.turn();
         large.view->renderScene(true);
@@ -165,10 +174,62 @@ void BM_Rebuild(benchmark::State& state) {
     }
 }
 
+// A 4096 x 4096 photo: noise over smooth colours, which JPEG keeps as
+// fine detail, as in a photograph of wood grain or fabric.
+std::string photoJpeg() {
+    static const std::string path = [] {
+        constexpr int kSide = 4096;
+        QImage image(kSide, kSide, QImage::Format_RGB32);
+        std::uint32_t noise = 12345;
+        for (int y = 0; y < kSide; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < kSide; ++x) {
+                noise = noise * 1664525u + 1013904223u;
+                const int grain = static_cast<int>(noise >> 26);  // 0..63
+                row[x] = qRgb(x / 32 + grain, y / 32 + grain, 96 + grain);
+            }
+        }
+        const std::string file = (bench::benchFolder() / "photo.jpg").string();
+        if (!image.save(QString::fromStdString(file), "JPEG", 90)) std::abort();
+        return file;
+    }();
+    return path;
+}
+
+// The default aircraft's rebuild, as after a drag's mouse-up, an Open or an
+// edit with Render down (`rebuild`), or its replay, as at each step of a
+// camera drag: plain, and with the photo on the first wing panel (both
+// halves) and on the fuselage. The photo is decoded and sent to the
+// renderer once, at the first frame, before the timing; the counter tells
+// how many images were sent in all. Drawing the textured pixels costs the
+// software renderer's threads a replay as much as a rebuild.
+void drawDefaultAircraft(benchmark::State& state, bool photo, bool rebuild) {
+    AircraftView aircraft([photo](Plane& plane) {
+        newPlane(plane);
+        if (!photo) return;
+        plane.mainWing.wing(1).setTexture(photoJpeg());
+        plane.fuselages.fuselage(1).setTexture(photoJpeg());
+    });
+    if (photo && aircraft.view->textures().size() != 3) std::abort();
+    for (auto _ : state) {
+        aircraft.turn();
+        aircraft.view->renderScene(rebuild);
+        const QImage frame = aircraft.view->grabFramebuffer();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["uploads"] = aircraft.view->textures().uploads();
+}
+
+void BM_RebuildDefaultAircraftBaseline(benchmark::State& state) { drawDefaultAircraft(state, false, true); }
+void BM_RebuildDefaultAircraftPhotoTextures(benchmark::State& state) { drawDefaultAircraft(state, true, true); }
+void BM_ReplayDefaultAircraftBaseline(benchmark::State& state) { drawDefaultAircraft(state, false, false); }
+void BM_ReplayDefaultAircraftPhotoTextures(benchmark::State& state) { drawDefaultAircraft(state, true, false); }
+
 // The scene one OpenGL call per vertex attribute, as the view recorded it
 // before it gathered the vertices into arrays.
 class ImmediateSceneSink : public GlSceneSink {
 public:
+    using GlSceneSink::GlSceneSink;
     void begin(Primitive primitive) override {
         glBegin(primitive == Primitive::Quads       ? GL_QUADS
                 : primitive == Primitive::QuadStrip ? GL_QUAD_STRIP
@@ -182,13 +243,14 @@ public:
 
 template <typename Sink>
 void recordList(benchmark::State& state) {
-    LargeAircraftView large;
+    AircraftView large;
     large.view->makeCurrent();
+    GlTextureObjects textures;  // none: the large aircraft has no texture
     for (auto _ : state) {
         const GLuint list = glGenLists(1);
         glNewList(list, GL_COMPILE);
         {
-            Sink sink;
+            Sink sink(textures);
             drawScene(large.plane, sink);
         }
         glEndList();
@@ -203,6 +265,10 @@ void BM_RecordBaselineImmediateMode(benchmark::State& state) { recordList<Immedi
 BENCHMARK(BM_ReplayList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReplayBaselineDrawArrays)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RebuildDefaultAircraftBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RebuildDefaultAircraftPhotoTextures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplayDefaultAircraftBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplayDefaultAircraftPhotoTextures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RecordFromArrays)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RecordBaselineImmediateMode)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -155,6 +155,11 @@ std::string ImageFileScan::problem(std::uint64_t fileSize) const {
         return "the JPEG file holds more than " + std::to_string(kMaxJpegScans) +
                " scans, more than any encoder writes (each scan is decoded over the whole image)";
     }
+    if (kind_ == Kind::Jpeg && state_ != State::Done) {
+        // A decoder would show the missing part in a flat grey.
+        return "the JPEG file ends after " + std::to_string(fileSize) +
+               " bytes, before the end of its image: the file is cut short";
+    }
     if (kind_ == Kind::Bitmap && head_.size() >= kBitmapHead) {
         const std::optional<BitmapClaim> claim = bitmapClaim(head_);
         if (claim && claim->bytes > fileSize) {

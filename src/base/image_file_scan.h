@@ -17,8 +17,9 @@ inline constexpr int kMaxJpegScans = 300;
 // Checks of an image file's bytes that need no decoding, made before a
 // decoder sees the file: a bitmap whose header claims more pixels than the
 // file holds (it would be decoded as far as the file goes, its size taken
-// from the header), and a JPEG file of more than kMaxJpegScans scans. Other
-// formats pass. The work is one pass over the bytes, which stops at the
+// from the header), a JPEG file that ends before its end-of-image marker
+// (cut short: decoded, the rest would be grey) and a JPEG file of more than
+// kMaxJpegScans scans. Other formats pass. The work is one pass over the bytes, which stops at the
 // bitmap's header and as soon as a JPEG file holds too many scans.
 class ImageFileScan {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <span>
 
@@ -65,7 +66,7 @@ void loadPartTexture(const TextureFields& part, const TextureSteps& steps, Image
     }
     part.xtex = size.width;
     part.ytex = size.height;
-    part.texture_bytes = std::move(bytes);
+    part.texture_bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     part.texture_loaded = true;
     if (steps.afterLoad) steps.afterLoad();
 }
@@ -73,7 +74,7 @@ void loadPartTexture(const TextureFields& part, const TextureSteps& steps, Image
 void mapPartTexture(const TextureFields& part, const TextureSteps& steps, TextureContext& context) {
     if (part.texture_filename.empty()) return;
     loadPartTexture(part, steps, context.converter, context.progress);
-    context.upload.upload(part.xtex, part.ytex, part.texture_bytes, steps.wrap);
+    context.upload.upload(part.xtex, part.ytex, bytesOf(part.texture_bytes), steps.wrap);
 }
 
 void mapPartTextureReporting(const TextureFields& part, const TextureSteps& steps, TextureContext& context,

@@ -16,7 +16,7 @@ struct TextureFields {
     bool& texture_loaded;
     std::int32_t& xtex;
     std::int32_t& ytex;
-    std::vector<std::uint8_t>& texture_bytes;  // pixel (x, y) at (y * xtex + x) * 3: red, green, blue
+    TexturePixels& texture_bytes;  // pixel (x, y) at (y * xtex + x) * 3: red, green, blue; none until loaded
 };
 
 // What differs between the parts' texture mappings.
@@ -29,7 +29,8 @@ struct TextureSteps {
 // The steps of a part's texture that need no OpenGL. Without an image, or
 // with the image loaded already, nothing happens. Otherwise it loads the
 // image, brings each side to the nearest power of two, copies its pixels into
-// the part's texture bytes, marks it loaded and runs `afterLoad`. A failure
+// new texture bytes of the part (the earlier ones are left to whoever still
+// shares them), marks it loaded and runs `afterLoad`. A failure
 // throws ImageError and leaves the part's fields as they were
 // (`texture_loaded` stays false, so the next call tries again); the progress
 // window is hidden on every way out.

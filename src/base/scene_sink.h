@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "base/geometry.h"
 #include "base/texture_upload.h"
@@ -24,9 +23,9 @@ public:
     virtual void material(const ColorRGB& rgb, float alpha) = 0;
     virtual void blending(bool on) = 0;
     // A part's texture becomes the current one and texturing is on; `rgb`
-    // holds width x height pixels of three bytes, row 0 first.
-    virtual void texture(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb,
-                         TextureWrap wrap) = 0;
+    // holds width x height pixels. The same pixels given again are the same
+    // image.
+    virtual void texture(std::int32_t width, std::int32_t height, const TexturePixels& rgb, TextureWrap wrap) = 0;
     virtual void textureOff() = 0;
     virtual void begin(Primitive primitive) = 0;
     // The normal and texture coordinate of the vertices that follow.

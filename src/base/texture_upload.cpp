@@ -4,6 +4,11 @@
 
 namespace ferlo {
 
+const std::vector<std::uint8_t>& bytesOf(const TexturePixels& pixels) {
+    static const std::vector<std::uint8_t> none;
+    return pixels ? *pixels : none;
+}
+
 std::vector<std::uint8_t> shrinkTexture(const std::vector<std::uint8_t>& rgb, std::int32_t width, std::int32_t height,
                                         std::int32_t newWidth, std::int32_t newHeight) {
     if (width < 1 || height < 1 || newWidth < 1 || newHeight < 1 ||

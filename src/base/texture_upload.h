@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ferlo {
@@ -8,6 +9,16 @@ namespace ferlo {
 // How texture coordinates outside 0..1 read the image: clamped to its edge
 // (wing halves, fin) or repeating it (fuselage).
 enum class TextureWrap { Clamp, Repeat };
+
+// A part's decoded texture pixels: three bytes (red, green, blue) a pixel,
+// row after row, row 0 first. They are shared and never change once decoded:
+// a new image gets new pixels, so whoever keeps a texture made from them (the
+// 3D view's texture objects) tells by their identity that the image is the
+// same. Copies of a part share them.
+using TexturePixels = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// The pixels' bytes; none for no pixels.
+const std::vector<std::uint8_t>& bytesOf(const TexturePixels& pixels);
 
 // Hands a part's texture to the 3D view as the current 2D texture and enables
 // texturing; called with the 3D view's rendering context current. `rgb` holds

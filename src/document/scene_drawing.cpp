@@ -1,5 +1,7 @@
 #include "document/scene_drawing.h"
 
+#include <stdexcept>
+
 #include "document/scene_normals.h"
 
 namespace ferlo {
@@ -43,16 +45,19 @@ void decodeSceneTextures(Plane& plane, ImageConverter& converter, ConversionProg
                          TextureErrorNotifier& notifier) {
     NoUpload noUpload;
     TextureContext context{converter, progress, noUpload, notifier};
-    auto decodePanel = [&](SymWingSections& panel) {
-        panel.Left.textureMap(context);
-        panel.Right.textureMap(context);
-    };
-    for (int i = 1; i <= plane.mainWing.nbWings; ++i) decodePanel(plane.mainWing.wing(i));
-    decodePanel(plane.stab);
-    plane.fin.textureMap(context);
-    for (int i = 1; i <= plane.fuselages.nbFuselages(); ++i) {
-        if (plane.fuselages.shown(i)) plane.fuselages.fuselage(i).textureMap(context);
+    forEachTexturedPart(plane, [&](auto& part) { part.textureMap(context); });
+}
+
+std::vector<SceneTexture> sceneTextures(const Plane& plane) {
+    std::vector<SceneTexture> textures;
+    try {
+        forEachTexturedPart(plane, [&](const auto& part) {
+            if (std::optional<SceneTexture> texture = partTexture(part)) textures.push_back(std::move(*texture));
+        });
+    } catch (const std::out_of_range&) {
+        // A list count naming a part the list does not hold: the scene ends there.
     }
+    return textures;
 }
 
 void setMaterialColour(SceneSink& sink, const ColorRGB& colour) { sink.material(colour, kPartAlpha); }

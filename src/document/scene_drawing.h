@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "base/conversion_progress.h"
 #include "base/image_converter.h"
 #include "base/scene_sink.h"
@@ -22,6 +26,18 @@ inline constexpr float kPartAlpha = 0.7f;
 // number (each with its copy), each with blending on when it is transparent
 // and off otherwise; the blending of the last fuselage stays.
 void drawScene(const Plane& plane, SceneSink& sink);
+
+// The textures drawScene hands over, in its order (up to a part a list
+// count names but the list does not hold, where the scene ends): what a
+// renderer that keeps textures apart from the scene prepares before
+// recording it.
+struct SceneTexture {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    TexturePixels rgb;
+    TextureWrap wrap = TextureWrap::Clamp;
+};
+std::vector<SceneTexture> sceneTextures(const Plane& plane);
 
 // Decodes the texture image of every part the scene draws (the wing halves,
 // the stabiliser's, the fin and the shown fuselages), once per assigned
@@ -57,12 +73,43 @@ void drawFuselage(const MeshSections& fuselage, SceneSink& sink);
 // Every equipment box: a quad strip around its length and a quad at each end.
 void drawEquipment(const Equipment& equipment, SceneSink& sink);
 
+// How a part's image meets texture coordinates outside 0..1: the wing
+// halves and the fin clamp it, the fuselage repeats it.
+constexpr TextureWrap textureWrap(const WingSection&) { return TextureWrap::Clamp; }
+constexpr TextureWrap textureWrap(const VertWingSection&) { return TextureWrap::Clamp; }
+constexpr TextureWrap textureWrap(const MeshSections&) { return TextureWrap::Repeat; }
+
+// Every part the scene draws that can carry a texture, in the scene's
+// order: the halves of the wing panels 1 to n and of the stabiliser (left,
+// then right), the fin, the shown fuselages by list number.
+template <typename PlaneType, typename Visit>
+void forEachTexturedPart(PlaneType& plane, Visit visit) {
+    for (int i = 1; i <= plane.mainWing.nbWings; ++i) {
+        visit(plane.mainWing.wing(i).Left);
+        visit(plane.mainWing.wing(i).Right);
+    }
+    visit(plane.stab.Left);
+    visit(plane.stab.Right);
+    visit(plane.fin);
+    for (int i = 1; i <= plane.fuselages.nbFuselages(); ++i) {
+        if (plane.fuselages.shown(i)) visit(plane.fuselages.fuselage(i));
+    }
+}
+
+// A part's decoded texture; none for a part without a loaded image.
+template <typename Part>
+std::optional<SceneTexture> partTexture(const Part& part) {
+    if (part.texture_filename().empty() || !part.texture_loaded) return std::nullopt;
+    return SceneTexture{part.xtex, part.ytex, part.texturePixels(), textureWrap(part)};
+}
+
 // A part's decoded texture, made current for what the part draws next
 // (nothing for a part without a loaded image).
 template <typename Part>
-void bindPartTexture(SceneSink& sink, const Part& part, TextureWrap wrap) {
-    if (part.texture_filename().empty() || !part.texture_loaded) return;
-    sink.texture(part.xtex, part.ytex, part.textureBytes(), wrap);
+void bindPartTexture(SceneSink& sink, const Part& part) {
+    if (const std::optional<SceneTexture> texture = partTexture(part)) {
+        sink.texture(texture->width, texture->height, texture->rgb, texture->wrap);
+    }
 }
 
 // n / 2 + k rounded to the nearest whole number, halves to the even one:

@@ -64,7 +64,7 @@ void drawFuselageStrips(const MeshSections& fuselage, SceneSink& sink, MeshSize 
 void drawFuselage(const MeshSections& fuselage, SceneSink& sink) {
     const MeshSize size = meshSizeOf(fuselage);
     if (size.sections < 2 || size.points < 2) return;
-    bindPartTexture(sink, fuselage, TextureWrap::Repeat);
+    bindPartTexture(sink, fuselage);
     drawFuselageStrips(fuselage, sink, size, false);
     if (fuselage.shift != 0) drawFuselageStrips(fuselage, sink, size, true);
     sink.textureOff();

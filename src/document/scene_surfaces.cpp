@@ -59,7 +59,7 @@ void faceOutwards(SectionNormals& A, SectionNormals& B, int n, Root R, Tip T) {
 void drawWingHalf(const WingSection& half, SceneSink& sink, bool right) {
     const int n = half.nb;
     if (n < 2) return;
-    bindPartTexture(sink, half, TextureWrap::Clamp);
+    bindPartTexture(sink, half);
     auto R = [&](int i) { return half.point1Get(i); };
     auto T = [&](int i) { return half.point2Get(i); };
 
@@ -144,7 +144,7 @@ void drawWingPanelRight(const WingSection& half, SceneSink& sink) { drawWingHalf
 void drawFin(const VertWingSection& fin, SceneSink& sink) {
     const int n = fin.nb;
     if (n < 2) return;
-    bindPartTexture(sink, fin, TextureWrap::Clamp);
+    bindPartTexture(sink, fin);
     auto R = [&](int i) { return fin.point1Get(i, false); };
     auto T = [&](int i) { return fin.point2Get(i, false); };
 

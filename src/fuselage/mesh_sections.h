@@ -407,8 +407,9 @@ public:
     void drawSection(Canvas& box) const;
 
     // The texture pixels, 3 bytes a pixel, rows of `xtex` pixels.
-    const std::vector<std::uint8_t>& textureBytes() const { return texture_bytes; }
-    void setTextureBytes(std::vector<std::uint8_t> bytes) { texture_bytes = std::move(bytes); }
+    const std::vector<std::uint8_t>& textureBytes() const { return bytesOf(texture_bytes); }
+    // The same, shared: the image the 3D scene hands over.
+    const TexturePixels& texturePixels() const { return texture_bytes; }
 
 private:
     using SectionArray = std::vector<double> MeshSections::*;
@@ -586,7 +587,7 @@ private:
     PointGrid<Point2D> mesh_texcoords;
     ColorRGB color;
     std::string texturePath;
-    std::vector<std::uint8_t> texture_bytes;
+    TexturePixels texture_bytes;
     std::string reportedTextureFailure;  // the image whose failure was reported last
 
     // ---- Side view: the profile drawn last, in screen pixels, by display

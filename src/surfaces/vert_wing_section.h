@@ -166,8 +166,9 @@ public:
     void colorSet(const ColorRGB& value) { color = value; }
 
     // The texture pixels, 3 bytes a pixel, rows of `xtex` pixels.
-    const std::vector<std::uint8_t>& textureBytes() const { return texture_bytes; }
-    void setTextureBytes(std::vector<std::uint8_t> bytes) { texture_bytes = std::move(bytes); }
+    const std::vector<std::uint8_t>& textureBytes() const { return bytesOf(texture_bytes); }
+    // The same, shared: the image the 3D scene hands over.
+    const TexturePixels& texturePixels() const { return texture_bytes; }
 
 private:
     enum class RecordLayout { Current, V101, V030, V0212 };
@@ -208,7 +209,7 @@ private:
     std::vector<Point3D> tip_section;
     std::vector<double> root_texcoords;
     std::vector<double> tip_texcoords;
-    std::vector<std::uint8_t> texture_bytes;
+    TexturePixels texture_bytes;
     std::string reportedTextureFailure;  // the image whose failure was reported last
     // The screen outlines last computed for the drawing area.
     QuadOutline front_pts{};

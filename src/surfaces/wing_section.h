@@ -76,8 +76,9 @@ public:
     Point3D airfoilPointGet(int i) const;
 
     // The converted texture pixels, 3 bytes a pixel, rows of `xtex` pixels.
-    const std::vector<std::uint8_t>& textureBytes() const { return texture_bytes; }
-    void setTextureBytes(std::vector<std::uint8_t> bytes) { texture_bytes = std::move(bytes); }
+    const std::vector<std::uint8_t>& textureBytes() const { return bytesOf(texture_bytes); }
+    // The same, shared: the image the 3D scene hands over.
+    const TexturePixels& texturePixels() const { return texture_bytes; }
 
 private:
     void computeSectionPoints(std::vector<Point3D>& points, const Point3D& origin, double chord,
@@ -92,7 +93,7 @@ private:
     Point3D rootOrigin;
     Point3D tipOrigin;
     std::string texturePath;
-    std::vector<std::uint8_t> texture_bytes;
+    TexturePixels texture_bytes;
     std::vector<double> texcoord1;
     std::vector<double> texcoord2;
     std::string reportedTextureFailure;  // the image whose failure was reported last

@@ -25,10 +25,8 @@ void GlSceneSink::blending(bool on) {
     }
 }
 
-void GlSceneSink::texture(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb,
-                          TextureWrap wrap) {
-    upload_.upload(width, height, rgb, wrap);
-    textured_ = true;
+void GlSceneSink::texture(std::int32_t width, std::int32_t height, const TexturePixels& rgb, TextureWrap wrap) {
+    textured_ = textures_.bind(width, height, rgb, wrap);
 }
 
 void GlSceneSink::textureOff() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/scene_sink.h"
-#include "view3d/gl_texture_upload.h"
+#include "view3d/gl_texture_objects.h"
 
 namespace ferlo {
 
@@ -14,14 +14,18 @@ namespace ferlo {
 // on) into one array and drawn with one glDrawArrays, which a display list
 // takes in whole: a vertex costs no call of its own. The arrays are kept
 // from one primitive to the next, so they hold one primitive at a time.
+// Textures are bound from `textures`, where they were prepared before the
+// recording: the list holds no image.
 class GlSceneSink : public SceneSink {
 public:
+    explicit GlSceneSink(GlTextureObjects& textures) : textures_(textures) {}
     ~GlSceneSink() override;
+    GlSceneSink(const GlSceneSink&) = delete;
+    GlSceneSink& operator=(const GlSceneSink&) = delete;
 
     void material(const ColorRGB& rgb, float alpha) override;
     void blending(bool on) override;
-    void texture(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb,
-                 TextureWrap wrap) override;
+    void texture(std::int32_t width, std::int32_t height, const TexturePixels& rgb, TextureWrap wrap) override;
     void textureOff() override;
     void begin(Primitive primitive) override;
     void normal(const Point3D& n) override;
@@ -33,7 +37,7 @@ private:
     // One vertex as glInterleavedArrays reads GL_T2F_N3F_V3F.
     using Vertex = std::array<float, 8>;
 
-    GlTextureUpload upload_;
+    GlTextureObjects& textures_;
     bool textured_ = false;
     unsigned int mode_ = 0;
     // What a vertex takes when none is given before it: OpenGL's initial

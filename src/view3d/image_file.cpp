@@ -57,6 +57,13 @@ private:
     bool raised_ = false;
 };
 
+// Whether the reader decodes straight at a smaller size: JPEG's decoder
+// scales while it decodes. Others that take a size (PNG) decode the whole
+// image and scale it afterwards.
+bool decodesStraight(QImageReader& reader) {
+    return reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
+}
+
 }  // namespace
 
 std::unique_ptr<QFile> openImageFile(const std::string& path) {
@@ -85,11 +92,12 @@ ImageFileReader::ImageFileReader(const std::string& path) : path_(path), file_(o
 QImage ImageFileReader::read(QSize size) {
     const bool scaled = claimed_.isValid() && size.isValid() && size != claimed_;
     if (scaled) reader_.setScaledSize(size);
+    // A format that decodes whole before it scales needs the whole image.
+    const QSize decoded = claimed_.isValid() && !(scaled && decodesStraight(reader_)) ? claimed_ : size;
+    if (decoded.isValid()) checkDecodeCost(path_, decoded.width(), decoded.height());
     QImage image;
     {
-        // A format that decodes whole before it scales needs the whole image.
-        const bool straight = reader_.supportsOption(QImageIOHandler::ScaledSize);
-        const AllocationLimitForRead limit(claimed_.isValid() && !(scaled && straight) ? claimed_ : size);
+        const AllocationLimitForRead limit(decoded);
         image = reader_.read();
     }
     if (image.isNull()) throw ImageError(path_, reader_.errorString().toStdString());

@@ -29,9 +29,10 @@ public:
     // size only by decoding.
     QSize claimedSize() const { return claimed_; }
     // Decodes the image at `size` (straight at that size where the format
-    // can, JPEG among them), or whole when `size` is not valid or is the
-    // claimed size. Throws ImageError with the decoder's reason, and for a
-    // size that checkImageSize refuses once decoded.
+    // can: JPEG), or whole when `size` is not valid or is the claimed size.
+    // Throws ImageError with the decoder's reason, before decoding for an
+    // image whose decode checkDecodeCost refuses, and for a size that
+    // checkImageSize refuses once decoded.
     QImage read(QSize size = {});
 
 private:

@@ -12,7 +12,6 @@
 
 #include "document/plane_operations.h"
 #include "document/scene_drawing.h"
-#include "ui_core/camera_drag.h"
 #include "view3d/gl_scene_sink.h"
 #include "view3d/gl_state.h"
 #include "view3d/scene_window.h"
@@ -78,14 +77,19 @@ void SceneView::setViewTransform(double panX, double panY, double zoom, double y
     } catch (const std::out_of_range&) {
         // No current fuselage: the pivot stays at the origin.
     }
-    const CameraTransform transform = viewTransform({panX, panY, zoom, yaw, pitch}, plane_.units, pivot);
+    const CameraPose pose{panX, panY, zoom, yaw, pitch};
+    const CameraTransform transform = viewTransform(pose, plane_.units, pivot);
     if (!isFinite(transform)) return;
     transform_ = transform;
+    livePose_ = pose;
     cameraUnits_ = plane_.units;
 }
 
 void SceneView::setCameraTransform(const CameraTransform& transform) {
-    if (isFinite(transform)) transform_ = transform;
+    if (!isFinite(transform)) return;
+    transform_ = transform;
+    livePose_.reset();
+    cameraUnits_ = plane_.units;
 }
 
 bool SceneView::ensureContext() {
@@ -114,6 +118,7 @@ void SceneView::dropContext() {
     }
     // The context's display list and textures go with it.
     context_.reset();
+    textures_.forget();
     list_ = 0;
     listValid_ = false;
     stateApplied_ = false;
@@ -144,11 +149,11 @@ void SceneView::showEvent(QShowEvent* event) {
 }
 
 void SceneView::prepareFrame() {
-    if (plane_.units != cameraUnits_) {
-        // The live camera was made for the other unit (the model shown 25
-        // times too large or too small): the committed camera with the
-        // model's unit takes its place.
-        const CameraPose pose = committedPose(camera_);
+    if (plane_.units != cameraUnits_ && livePose_) {
+        // The live camera was made for the other unit (the model would be
+        // shown 25 times too large or too small): the same camera in the
+        // model's unit keeps the picture.
+        const CameraPose pose = *livePose_;
         setViewTransform(pose.panX, pose.panY, pose.zoom, pose.yaw, pose.pitch);
     }
     if (!rebuildPending_) return;
@@ -211,10 +216,15 @@ void SceneView::recordScene() {
     // The earlier scene goes before the new one is recorded, so the context
     // never holds the geometry twice.
     if (list_ != 0) glDeleteLists(list_, 1);
+    // The textures go to their objects first, outside the list, which only
+    // binds them: a replay never sends an image again.
+    for (const SceneTexture& texture : sceneTextures(plane_)) {
+        textures_.prepare(texture.width, texture.height, texture.rgb, texture.wrap);
+    }
     list_ = glGenLists(1);
     glNewList(list_, GL_COMPILE_AND_EXECUTE);
     {
-        GlSceneSink sink;
+        GlSceneSink sink(textures_);
         try {
             drawScene(plane_, sink);
         } catch (const std::out_of_range&) {
@@ -223,6 +233,7 @@ void SceneView::recordScene() {
         }
     }
     glEndList();
+    textures_.finishRecording();
     listValid_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QSurfaceFormat>
@@ -12,6 +13,7 @@
 #include "document/plane.h"
 #include "ui_core/camera.h"
 #include "view3d/fatal_error.h"
+#include "view3d/gl_texture_objects.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -65,13 +67,14 @@ class SceneView : public QWidget {
 
     // The live camera from the five values, the unit and the middle of the
     // current fuselage (the origin when there is none): loaded at every frame
-    // from now on, until the model's unit changes (Open, New, the
-    // preferences): the next frame then shows the committed camera with the
-    // new unit. It changes no camera variable and draws nothing; the
-    // caller renders afterwards. A camera that is not finite is ignored.
+    // from now on. When the model's unit changes (Open, New, the
+    // preferences), the next frame converts it: the same five values with
+    // the new unit and the current fuselage's middle, so the picture stays.
+    // It changes no camera variable and draws nothing; the caller renders
+    // afterwards. A camera that is not finite is ignored.
     void setViewTransform(double panX, double panY, double zoom, double yaw, double pitch);
-    // The live camera given whole (the flying preview's view and light),
-    // likewise.
+    // The live camera given whole (the flying preview's view and light), for
+    // the model's unit as it is; kept as given.
     void setCameraTransform(const CameraTransform& transform);
 
     // The camera variables and drag state, for the 3D box's mouse handlers.
@@ -84,6 +87,8 @@ class SceneView : public QWidget {
     double frustumSize() const { return frustumSize_; }
     // How many times the scene's geometry has been rebuilt and recorded.
     int rebuilds() const { return rebuilds_; }
+    // The parts' textures in the current context.
+    const GlTextureObjects& textures() const { return textures_; }
 
     // The format of the contexts the view makes from now on.
     void setFormat(const QSurfaceFormat& format);
@@ -112,9 +117,9 @@ private:
     QOffscreenSurface& offscreenSurface();
     // A frame in the window, when it is shown.
     void paintOnScreen();
-    // Before a frame: the committed camera applied again when the model's
-    // unit is not the live camera's; the geometry and textures rebuilt when
-    // a rebuild is pending.
+    // Before a frame: the live camera converted when the model's unit is not
+    // the one it was made for; the geometry and textures rebuilt when a
+    // rebuild is pending.
     void prepareFrame();
     // One frame into the current framebuffer of `width` x `height` pixels:
     // the projection, the camera, then the list replayed or recorded.
@@ -130,6 +135,7 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> grabTarget_;
     CameraState camera_;
     CameraTransform transform_;
+    std::optional<CameraPose> livePose_;                // the five values of the live camera, when it has them
     LengthUnit cameraUnits_ = LengthUnit::Millimeters;  // the unit the live camera was made for
     double frustumSize_ = kDefaultFrustumSize;
     bool rebuildPending_ = false;  // the geometry is rebuilt at the next frame
@@ -137,6 +143,7 @@ private:
     bool stateApplied_ = false;  // the fixed state is in place in the current context
     bool unusable_ = false;      // no usable context: nothing is drawn
     unsigned int list_ = 0;      // the display list's name in the current context
+    GlTextureObjects textures_;  // the texture objects the list binds
     int rebuilds_ = 0;
 };
 

@@ -51,6 +51,21 @@ TEST(ImageFileScan, CountsJpegScansAndRefusesMoreThanAnyEncoderWrites) {
     }
 }
 
+// A JPEG that ends before its end-of-image marker, wherever it is cut (in a
+// segment, in scan data, before the marker), is refused with its length;
+// bytes after the marker are no concern.
+TEST(ImageFileScan, RefusesAJpegCutShort) {
+    const std::string whole = jpegWithScans(3);
+    for (const std::size_t length :
+         {std::size_t{2}, std::size_t{7}, std::size_t{14}, std::size_t{25}, whole.size() - 2, whole.size() - 1}) {
+        EXPECT_EQ(problemOf(whole.substr(0, length)), "the JPEG file ends after " + std::to_string(length) +
+                                                          " bytes, before the end of its image: the file is cut short")
+            << length;
+    }
+    EXPECT_EQ(problemOf(whole), "");
+    EXPECT_EQ(problemOf(whole + "trailing bytes"), "");
+}
+
 // A bitmap header as the program's kept hostile files have it: 58 bytes.
 std::string bitmap(std::int32_t width, std::int32_t height, int depth, int compression, std::size_t pixelBytes) {
     std::string file = "BM";

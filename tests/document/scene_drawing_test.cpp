@@ -345,6 +345,19 @@ TEST_F(SceneTest, TexturesAreDecodedBeforeDrawingAndHandedOverWhenDrawn) {
     std::size_t textured = 0;
     for (const auto& shape : sink.shapes()) textured += shape.textured;
     EXPECT_EQ(textured, 4u + 2u);  // the panel's two strips and caps, the fuselage's strips
+    EXPECT_EQ(sink.textures()[0].rgb, plane.mainWing.wing(1).Left.texturePixels());
+    EXPECT_EQ(sink.textures()[1].rgb, plane.mainWing.wing(1).Right.texturePixels());
+    EXPECT_EQ(sink.textures()[2].rgb, plane.fuselages.fuselage(1).texturePixels());
+
+    // The same textures in the same order, listed without drawing.
+    const std::vector<SceneTexture> listed = sceneTextures(plane);
+    ASSERT_EQ(listed.size(), sink.textures().size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i].width, sink.textures()[i].width) << i;
+        EXPECT_EQ(listed[i].height, sink.textures()[i].height) << i;
+        EXPECT_EQ(listed[i].wrap, sink.textures()[i].wrap) << i;
+        EXPECT_EQ(listed[i].rgb, sink.textures()[i].rgb) << i;
+    }
 
     // A second decoding finds everything loaded but the failing fin.
     decodeSceneTextures(plane, converter, progress, errors);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 
@@ -24,11 +25,11 @@
 #include "fuselage/mesh_sections.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/refused_images.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 #include "surfaces/vert_wing_section.h"
 #include "surfaces/wing_section.h"
-#include "ui_core/camera_drag.h"
 #include "view3d/scene_view.h"
 
 namespace ferlo {
@@ -117,39 +118,62 @@ TEST(EditorSceneView, OpenRebuildsTheSceneOnce) {
     EXPECT_TRUE(e.editor.dialogs.warnings.empty());
 }
 
-// A project in the other unit: the 3D view shows the committed camera with
-// the project's unit (an inch model is drawn 25 times larger), not a speck
-// of the aircraft (inches under the millimetre camera) nor a view from
-// inside it (the reverse).
-TEST(EditorSceneView, OpeningAProjectInTheOtherUnitShowsTheCommittedCameraInThatUnit) {
+// The rectangle of the pixels brighter than the background.
+QRect litArea(const QImage& image) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 20) area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// A project in the other unit keeps the picture on screen: the live camera
+// converted to the project's unit (an inch model drawn 25 times larger),
+// the aircraft where the same project in the program's own unit shows it,
+// not a speck (inches under the millimetre camera), a view from inside it
+// (the reverse) nor another camera.
+TEST(EditorSceneView, OpeningAProjectInTheOtherUnitKeepsThePicture) {
     for (const LengthUnit projectUnit : {LengthUnit::Inches, LengthUnit::Millimeters}) {
         const bool inches = projectUnit == LengthUnit::Inches;
+        const LengthUnit programUnit = inches ? LengthUnit::Millimeters : LengthUnit::Inches;
         SCOPED_TRACE(inches ? "inch project" : "millimetre project");
-        testing::TempDir dir;
+        testing::TempDir own, other;
         EditorWithScene e;
         if (!inches) {
-            e.main().prefs().selectUnitOption(LengthUnit::Inches);
+            e.main().prefs().selectUnitOption(programUnit);
             e.main().prefs().applyPreferences();
         }
+        e.open(savedDefaultAircraft(own, programUnit));
         const QImage before = e.scene().grabFramebuffer();
-        e.open(savedDefaultAircraft(dir, projectUnit));
+        e.scene().makeCurrent();
+        std::array<double, 16> ownModelView{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, ownModelView.data());
+        e.scene().doneCurrent();
+
+        e.open(savedDefaultAircraft(other, projectUnit));
         ASSERT_EQ(e.main().plane().units, projectUnit);
         const QImage after = e.scene().grabFramebuffer();
         testing::saveOutputPng(after, std::string("view3d_opened_") + (inches ? "inch" : "millimetre") + "_project");
 
-        const MeshSections& current = e.main().plane().fuselages.current();
-        const CameraTransform expected = viewTransform(committedPose(e.scene().camera()), projectUnit,
-                                                       pivotBetween(current.startpoint(), current.lengthPoint()));
+        // The same camera angles: the model's scale alone differs, 25 per
+        // inch (the pivot moves with the fuselage's middle).
         e.scene().makeCurrent();
         std::array<double, 16> modelView{};
         glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
         e.scene().doneCurrent();
-        for (std::size_t k = 0; k < 16; ++k) EXPECT_NEAR(modelView[k], expected.modelView[k], 1e-3) << k;
+        const double scale = inches ? 25.0 : 1.0 / 25.0;
+        for (std::size_t k = 0; k < 12; ++k) EXPECT_NEAR(modelView[k], ownModelView[k] * scale, 1e-3) << k;
 
-        // The aircraft about as large as before the Open.
-        const int area = after.width() * after.height();
-        EXPECT_GT(litPixels(after), litPixels(before) / 3);
-        EXPECT_LT(litPixels(after), area / 2);
+        // The aircraft where it was, about as large.
+        const QRect was = litArea(before), is = litArea(after);
+        const int slack = before.width() / 25;
+        EXPECT_NEAR(is.left(), was.left(), slack);
+        EXPECT_NEAR(is.right(), was.right(), slack);
+        EXPECT_NEAR(is.top(), was.top(), slack);
+        EXPECT_NEAR(is.bottom(), was.bottom(), slack);
+        EXPECT_NEAR(litPixels(after), litPixels(before), litPixels(before) / 10);
     }
 }
 
@@ -231,6 +255,24 @@ TEST(EditorSceneView, ATextureThatCannotBeReadIsReportedAfterTheFrame) {
         e.scene().grabFramebuffer();
         QCoreApplication::processEvents();
         EXPECT_EQ(e.editor.dialogs.warnings.size(), 1u);
+    }
+}
+
+// A texture image cut short, or too costly to decode, is refused with the
+// reason, not shown as a grey part nor refused in Qt's vague words.
+TEST(EditorSceneView, ATextureRefusedByTheReaderIsReportedWithTheReason) {
+    testing::TempDir dir;
+    for (const testing::RefusedImage& refused : {testing::cutShortJpeg(dir), testing::monoScanPng(dir)}) {
+        SCOPED_TRACE(refused.file);
+        EditorWithScene e;
+        e.main().setTab(ParameterTab::Wing);
+        e.editor.dialogs.openChoices = {{QString::fromStdString(refused.file), 3}};
+        e.main().Bar_ButtonClick("Open");
+        e.scene().grabFramebuffer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !e.editor.dialogs.warnings.empty(); }, 5000));
+        EXPECT_EQ(e.editor.dialogs.warnings.back().toStdString(),
+                  std::string(kWingSectionTextureError) + "\n" + refused.file + ": " + refused.reason);
+        EXPECT_FALSE(e.main().plane().mainWing.wing(1).Left.texture_loaded);
     }
 }
 

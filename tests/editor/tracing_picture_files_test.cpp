@@ -17,6 +17,7 @@
 #include "editor/drawing/tracing_pictures.h"
 #include "support/editor_window.h"
 #include "support/large_jpeg.h"
+#include "support/refused_images.h"
 
 namespace ferlo {
 namespace {
@@ -66,8 +67,9 @@ TEST(TracingPictureFiles, TheDialogListsTheFormatsQtReadsHere) {
     EXPECT_TRUE(editor.dialogs.warnings.empty());
 }
 
-// A valid picture too large to hold is refused with its size and the limit,
-// before any pixel is decoded; a damaged one says what is wrong with it.
+// A valid picture too large to hold, or too costly to decode, is refused
+// with its size and the limit, before any pixel is decoded; a damaged one
+// (a bitmap or a JPEG cut short) says what is wrong with it.
 TEST(TracingPictureFiles, ARefusedPictureSaysWhy) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -85,11 +87,15 @@ TEST(TracingPictureFiles, ARefusedPictureSaysWhy) {
         std::string file;
         QString reason;
     };
+    const testing::RefusedImage cutShort = testing::cutShortJpeg(editor.config);
+    const testing::RefusedImage monoScan = testing::monoScanPng(editor.config);
     const Case cases[] = {
         {editor.config.write("scan.bmp", header),
          "the image is 12000 x 12000 pixels; an image may have at most 100000000 pixels (100 megapixels)"},
         {editor.config.write("short.bmp", std::string(header).replace(30, 4, std::string(4, '\0'))),
          "the bitmap file holds 58 bytes, but its header claims 12000 x 12000 pixels, which need 144000054 bytes"},
+        {cutShort.file, QString::fromStdString(cutShort.reason)},
+        {monoScan.file, QString::fromStdString(monoScan.reason)},
     };
     for (const Case& c : cases) {
         editor.dialogs.files = {QString::fromStdString(c.file)};

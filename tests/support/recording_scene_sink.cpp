@@ -12,10 +12,9 @@ void RecordingSceneSink::blending(bool on) {
     blendingSwitches_.push_back(on);
 }
 
-void RecordingSceneSink::texture(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>&,
-                                 TextureWrap wrap) {
+void RecordingSceneSink::texture(std::int32_t width, std::int32_t height, const TexturePixels& rgb, TextureWrap wrap) {
     state_.textured = true;
-    textures_.push_back({width, height, wrap});
+    textures_.push_back({width, height, wrap, rgb});
 }
 
 void RecordingSceneSink::textureOff() { state_.textured = false; }

@@ -31,12 +31,12 @@ public:
         std::int32_t width = 0;
         std::int32_t height = 0;
         TextureWrap wrap = TextureWrap::Clamp;
+        TexturePixels rgb;
     };
 
     void material(const ColorRGB& rgb, float alpha) override;
     void blending(bool on) override;
-    void texture(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb,
-                 TextureWrap wrap) override;
+    void texture(std::int32_t width, std::int32_t height, const TexturePixels& rgb, TextureWrap wrap) override;
     void textureOff() override;
     void begin(Primitive primitive) override;
     void normal(const Point3D& n) override;

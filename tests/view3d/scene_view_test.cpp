@@ -227,6 +227,42 @@ TEST_F(SceneViewTest, TexturedWingPanelShowsItsImageColours) {
     view->setParent(nullptr);
 }
 
+// Rebuilds send a texture image to the renderer once: the list binds the
+// texture objects, which stay while their images do.
+TEST_F(SceneViewTest, RebuildsUploadEachTextureImageOnce) {
+    testing::TempDir dir;
+    const std::string image = writeTwoColourImage(dir);
+    plane.mainWing.wing(1).setTexture(image);
+    plane.fuselages.fuselage(1).setTexture(image);
+    auto view = startedView();
+    const QImage textured = picture(*view);
+    EXPECT_EQ(view->textures().uploads(), 3);  // both wing halves and the fuselage
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        view->renderScene(true);
+        EXPECT_EQ(picture(*view), textured);
+    }
+    EXPECT_EQ(view->textures().uploads(), 3);
+    EXPECT_EQ(view->textures().size(), 3u);
+
+    // A new image: its part's texture object is made again; no texture: it goes.
+    QImage green(16, 16, QImage::Format_RGB32);
+    green.fill(qRgb(20, 240, 20));
+    const std::string greenFile = (dir.path() / "green.bmp").string();
+    ASSERT_TRUE(green.save(QString::fromStdString(greenFile), "BMP"));
+    plane.mainWing.wing(1).setTexture(greenFile);
+    view->renderScene(true);
+    const QImage greenWing = picture(*view);
+    EXPECT_GT(countColour(greenWing, qRgb(20, 240, 20)), 200);
+    EXPECT_EQ(view->textures().uploads(), 5);
+    EXPECT_EQ(view->textures().size(), 3u);
+    plane.mainWing.wing(1).setTexture("");
+    plane.fuselages.setShown(1, false);
+    view->renderScene(true);
+    picture(*view);
+    EXPECT_EQ(view->textures().size(), 0u);
+    EXPECT_TRUE(textureErrors.takePending().empty());
+}
+
 TEST_F(SceneViewTest, InitialisationsSetTheProjectionAndTheCommittedAngles) {
     auto view = startedView(400, 300);
     view->camera().viewYaw = 10;
