@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QWidget>
 
 #include "base/file_errors.h"
 #include "document/airfoil_import.h"
@@ -131,7 +132,12 @@ void ToolbarCommands::Open_Click() {
             if (!openProject(choice.file)) return;
             break;
         case kAirfoilFilter: importAirfoil(choice.file); break;
-        case kTextureFilter: setTextureOfTab(choice.file); break;
+        case kTextureFilter:
+            // The 3D view decodes the image: no picture of the dialog is to
+            // stay on the window meanwhile.
+            main_.controls().Main->repaint();
+            setTextureOfTab(choice.file);
+            break;
         default: break;
         }
     } else if (choice.filterIndex == kTextureFilter) {
