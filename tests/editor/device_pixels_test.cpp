@@ -2,6 +2,7 @@
 // scaling the program by 1.25, 1.5 and 2 (QT_SCALE_FACTOR), as a user's
 // display setting does. Lines are one device pixel wide and even at every
 // scale; the mouse keeps the widget's own pixels.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ namespace {
 
 std::string scaleName(double scale) { return std::to_string(static_cast<int>(std::lround(scale * 100))); }
 
-// The lit pixels of `colour` in each column (`across` false) or each row
+// The lit pixels of `colour` in each column (`rows` false) or each row
 // (true) of `image` from `first` to `last`.
 std::vector<int> litCounts(const QImage& image, PaletteColor colour, bool rows, int first, int last) {
     const QRgb rgb = qtColor(colour).rgb();
@@ -50,10 +51,10 @@ TEST(DevicePixels, LinesAreOneDevicePixelWide) {
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     const double scale = area.devicePixelRatioF();
+    const QSize devicePixels(static_cast<int>(std::ceil(400 * scale)), static_cast<int>(std::ceil(300 * scale)));
     QImageCanvas& canvas = area.canvas();
-    ASSERT_EQ(canvas.width(), 400);
-    ASSERT_EQ(canvas.image().size(),
-              QSize(static_cast<int>(std::ceil(400 * scale)), static_cast<int>(std::ceil(300 * scale))));
+    EXPECT_EQ(canvas.width(), 400);
+    EXPECT_EQ(canvas.image().size(), devicePixels);
     struct Line {
         double x1, y1, x2, y2;
         PaletteColor colour;
@@ -67,12 +68,17 @@ TEST(DevicePixels, LinesAreOneDevicePixelWide) {
     };
     for (const Line& l : lines) canvas.line(l.x1, l.y1, l.x2, l.y2, l.colour);
     canvas.flush();
-    const QImage shown = canvas.image().convertToFormat(QImage::Format_RGB32);
-    const auto screen = [&] {
-        return area.screen()->grabWindow(area.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    // The screen once it shows the last line drawn.
+    const auto showsLastLine = [&](QImage& screen) {
+        screen = area.screen()->grabWindow(area.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const std::vector<int> rows = litCounts(screen, lines.back().colour, true, 0, screen.height() - 1);
+        return std::ranges::any_of(rows, [](int lit) { return lit > 0; });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(screen() == shown, 5000);
-    testing::saveOutputPng(screen(), "device_pixels_lines_" + scaleName(scale));
+    QImage shown;
+    QTRY_VERIFY_WITH_TIMEOUT(showsLastLine(shown), 5000);
+    testing::saveOutputPng(shown, "device_pixels_lines_" + scaleName(scale));
+    EXPECT_EQ(shown.size(), devicePixels);
+    EXPECT_EQ(shown, canvas.image().convertToFormat(QImage::Format_RGB32));
 
     for (const Line& l : lines) {
         SCOPED_TRACE(l.colour);
@@ -115,11 +121,12 @@ TEST(DevicePixels, TheViewsAreDrawnInDevicePixels) {
         const QImage shown = e.area.canvas().image().convertToFormat(QImage::Format_RGB32);
         const std::string name =
             "device_pixels_view_" + std::to_string(static_cast<int>(kind)) + "_" + scaleName(scale);
-        testing::saveOutputPng(shown, name);
         EXPECT_EQ(shown.size(), QSize(static_cast<int>(std::ceil(e.area.width() * scale)),
                                       static_cast<int>(std::ceil(e.area.height() * scale))));
-        EXPECT_EQ(e.area.grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
-        EXPECT_LT(shareInSquares(shown), 0.05) << name;
+        const QImage grabbed = e.area.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        testing::saveOutputPng(grabbed, name);
+        EXPECT_EQ(grabbed, shown);
+        EXPECT_LT(shareInSquares(grabbed), 0.05) << name;
         const QPoint middle = e.area.rect().center();
         e.hover(middle);
         EXPECT_EQ(e.area.canvas().image(), e.fullRedraw(middle)) << name;

@@ -225,9 +225,10 @@ QImage screenOf(const QWidget& widget) {
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A picture loaded (key O) or sized (key I) has the view's outlines over it
-// at once, in each view, as a full redraw paints them, and the screen shows
-// what the drawing area holds.
+// A picture loaded or sized, from the popup or by its key (O, I), has the
+// view's outlines over it at once, in each view, as a full redraw paints
+// them, and the screen shows what the drawing area holds. The key is only
+// pressed: its release goes to the dialog the key opens.
 TEST(TracingPictures, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
     PopupEditor e;
     const std::string path = writePicture(e.window.config);
@@ -239,16 +240,25 @@ TEST(TracingPictures, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
         QTRY_VERIFY_WITH_TIMEOUT(screenOf(e.area) == shown, 5000);
         testing::saveOutputPng(screenOf(e.area), "drawing_area_" + step);
     };
-    for (const ViewKind kind : {ViewKind::VTop, ViewKind::Side}) {
+    for (const bool byPopup : {true, false}) {
+        const ViewKind kind = byPopup ? ViewKind::VTop : ViewKind::Side;
         e.show(kind);
-        const std::string view = kind == ViewKind::VTop ? "vtop" : "side";
+        const std::string view = byPopup ? "vtop" : "side";
         e.window.dialogs.files = {QString::fromStdString(path)};
-        QTest::keyClick(&e.area, Qt::Key_O);
+        if (byPopup) {
+            ASSERT_TRUE(e.choose(e.c.LoadBitmap));
+        } else {
+            QTest::keyPress(&e.area, Qt::Key_O);
+        }
         ASSERT_TRUE(e.picture(kind).bitmapLoaded);
         expectOutlinesOverPicture(view + "_picture_loaded");
         for (const char* factor : {"1000", "250"}) {
             e.window.dialogs.inputs = {factor};
-            QTest::keyClick(&e.area, Qt::Key_I);
+            if (byPopup) {
+                ASSERT_TRUE(e.choose(e.c.SizeBitmap));
+            } else {
+                QTest::keyPress(&e.area, Qt::Key_I);
+            }
             expectOutlinesOverPicture(view + "_picture_sized_" + factor);
         }
     }
