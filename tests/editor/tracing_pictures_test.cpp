@@ -8,14 +8,10 @@
 #include <vector>
 
 #include <QAction>
-#include <QColor>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
-#include <QPalette>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -27,6 +23,7 @@
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
 #include "support/popup_menu.h"
+#include "support/screen_grab.h"
 #include "support/snapshot.h"
 
 namespace ferlo {
@@ -217,14 +214,6 @@ struct PopupEditor : testing::DrawingAreaEditor {
     const TracingPicture& picture(ViewKind kind) { return main.state().picture(kind); }
 };
 
-// What the screen shows of `widget`.
-QImage screenOf(const QWidget& widget) {
-    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
-    const QPixmap grabbed =
-        widget.screen()->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height());
-    return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // A picture loaded or sized, from the popup or by its key (O, I), has the
 // view's outlines over it at once, in each view, as a full redraw paints
 // them, and the screen shows what the drawing area holds. The key is only
@@ -237,8 +226,8 @@ TEST(TracingPictures, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
         const QImage shown = e.area.canvas().image().convertToFormat(QImage::Format_RGB32);
         EXPECT_LT(redShare(shown, placeOf(e.picture(e.main.state().mode)) & QRectF(shown.rect())), 1.0);
         EXPECT_EQ(shown, e.fullRedraw().convertToFormat(QImage::Format_RGB32));
-        QTRY_VERIFY_WITH_TIMEOUT(screenOf(e.area) == shown, 5000);
-        testing::saveOutputPng(screenOf(e.area), "drawing_area_" + step);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::screenOf(e.area) == shown, 5000);
+        testing::saveOutputPng(testing::screenOf(e.area), "drawing_area_" + step);
     };
     for (const bool byPopup : {true, false}) {
         const ViewKind kind = byPopup ? ViewKind::VTop : ViewKind::Side;
@@ -278,24 +267,15 @@ TEST(TracingPictures, APictureIsDecodedUnderTheWaitCursorOnARepaintedWindow) {
     editor.env.readPicture = [&](const QString& file) {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         decodes.push_back({cursor != nullptr && cursor->shape() == Qt::WaitCursor,
-                           screenOf(*area) == area->canvas().image().convertToFormat(QImage::Format_RGB32)});
+                           testing::screenOf(*area) == area->canvas().image().convertToFormat(QImage::Format_RGB32)});
         return readPicture(file);
     };
     MainWindow& main = editor.start();
     area = main.controls().DrawArea;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-    // A window standing for the dialog, over the middle of the drawing area,
-    // where the outlines are; it closes as the dialog does, just before the
-    // picture is read.
-    QWidget dialog(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    dialog.setAutoFillBackground(true);
-    dialog.setPalette(QPalette(QColor(Qt::magenta)));
-    const QRect middle(area->mapToGlobal(area->rect().center() - QPoint(150, 100)), QSize(300, 200));
-    dialog.setGeometry(middle);
-    dialog.show();
-    QTRY_VERIFY_WITH_TIMEOUT(screenOf(*area).pixel(area->rect().center()) == QColor(Qt::magenta).rgb(), 5000);
-    dialog.hide();
+    // Over the middle of the drawing area, where the outlines are.
+    ASSERT_TRUE(testing::closeDialogOver(*area));
     editor.dialogs.files = {QString::fromStdString(writePicture(editor.config))};
     QTest::keyClick(area, Qt::Key_O);
 

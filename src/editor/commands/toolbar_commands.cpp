@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QTabWidget>
-#include <QWidget>
 
 #include "base/file_errors.h"
 #include "document/airfoil_import.h"
@@ -22,6 +21,7 @@
 #include "editor/drawing/tracing_pictures.h"
 #include "editor/panels/fuselage_manager.h"
 #include "editor/panels/part_of_tab.h"
+#include "editor/window/busy_work.h"
 #include "editor/window/editor.h"
 #include "editor/window/help.h"
 #include "editor/window/main_controls.h"
@@ -135,7 +135,7 @@ void ToolbarCommands::Open_Click() {
         case kTextureFilter:
             // The 3D view decodes the image: no picture of the dialog is to
             // stay on the window meanwhile.
-            main_.controls().Main->repaint();
+            repaintNow(*main_.controls().Main);
             setTextureOfTab(choice.file);
             break;
         default: break;

@@ -4,10 +4,14 @@ class QWidget;
 
 namespace ferlo {
 
+// Repaints `window` at once, its children with windows of their own
+// included: a dialog just closed over it leaves no picture of itself, also
+// when work follows before the event loop runs again.
+void repaintNow(QWidget& window);
+
 // Shows, for the span of a scope, that the program is busy with work the
-// user waits for (a large picture decoded): the window is repainted at once,
-// so that a dialog just closed leaves no picture of itself over it, and the
-// wait cursor shows until the scope ends.
+// user waits for (a large picture decoded): the window is repainted at once
+// (`repaintNow`) and the wait cursor shows until the scope ends.
 class BusyWork {
 public:
     explicit BusyWork(QWidget& window);
