@@ -272,6 +272,7 @@ TEST(ToolbarCommands, OpenATextureForThePartOfTheOpenTab) {
 // view decodes the image at its next frame, so that no picture of the dialog
 // stays on the window meanwhile.
 TEST(ToolbarCommands, ATextureChosenRepaintsTheWindowBeforeItsDecode) {
+    testing::keepDrawingAreaOfTheWindow();
     testing::TempDir dir;
     testing::EditorWindow editor;
     MainWindow& main = editor.startSettled();

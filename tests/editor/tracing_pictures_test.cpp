@@ -262,6 +262,7 @@ TEST(TracingPictures, APictureIsDecodedUnderTheWaitCursorOnARepaintedWindow) {
         bool screenShowsTheArea;
     };
     std::vector<Decode> decodes;
+    testing::keepDrawingAreaOfTheWindow();
     testing::EditorWindow editor;
     DrawingArea* area = nullptr;
     editor.env.readPicture = [&](const QString& file) {

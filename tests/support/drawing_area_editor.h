@@ -47,8 +47,9 @@ struct DrawingAreaEditor {
     }
     int rebuilds() const { return window.render->count("rebuild"); }
     // The drawing area as a full redraw of the same state gives it: the
-    // view's tracing picture read anew and painted at its size, the view drawn whole on a
-    // copy of the aircraft, then, when `hoveredAt` is given, hovered there.
+    // view's tracing picture read anew and painted at its size, the view
+    // drawn whole on a copy of the aircraft, then, when `hoveredAt` is given,
+    // hovered there.
     QImage fullRedraw(std::optional<QPoint> hoveredAt = std::nullopt) {
         Plane copy = plane;
         ViewState copyView = view;
@@ -56,7 +57,7 @@ struct DrawingAreaEditor {
         if (const TracingPicture& p = main.state().picture(); p.bitmapLoaded) {
             const QSizeF size(p.bitmapSize.x, p.bitmapSize.y);
             PictureCache picture;
-            expected.paintPicture(picture.picture(p.bitmapFile, size).image,
+            expected.paintPicture(picture.picture(p.bitmapFile, size * expected.scale()).image,
                                   QRectF(QPointF(p.bitmapPos.x, p.bitmapPos.y), size));
         }
         MouseProtocol mouse(copy, copyView, expected);

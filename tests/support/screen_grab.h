@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -19,6 +20,11 @@ inline QImage screenOf(const QWidget& widget) {
         widget.screen()->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height());
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+// The program's 3D view keeps the widgets beside its own window plain, drawn
+// in the main window's; without the 3D view (a recording one) they would get
+// windows of their own, painted apart.
+inline void keepDrawingAreaOfTheWindow() { QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings); }
 
 // A dialog just closed over the middle of `widget`: a magenta window is
 // shown there until the screen shows it, then hidden. Nothing has repainted

@@ -5,13 +5,11 @@
 
 namespace ferlo {
 
-// A window's repaint leaves out the children that have windows of their own
-// but for their parts waiting to be painted.
+// A window's repaint paints its children only where they wait for a paint
+// themselves: each is marked first.
 void repaintNow(QWidget& window) {
+    for (QWidget* child : window.findChildren<QWidget*>()) child->update();
     window.repaint();
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->internalWinId() != 0 && child->isVisible()) child->repaint();
-    }
 }
 
 // The cursor is set first: the repaint's flush to the window system carries

@@ -4,9 +4,9 @@ class QWidget;
 
 namespace ferlo {
 
-// Repaints `window` at once, its children with windows of their own
-// included: a dialog just closed over it leaves no picture of itself, also
-// when work follows before the event loop runs again.
+// Repaints `window` at once, with all its children: a dialog just closed
+// over it leaves no picture of itself, also when work follows before the
+// event loop runs again.
 void repaintNow(QWidget& window);
 
 // Shows, for the span of a scope, that the program is busy with work the
