@@ -1,7 +1,7 @@
 // The drawing area on a scaled screen: ctest runs these tests again with Qt
 // scaling the program by 1.25, 1.5 and 2 (QT_SCALE_FACTOR), as a user's
-// display setting does. Lines are one device pixel wide and even at every
-// scale; the mouse keeps the widget's own pixels.
+// display setting does, each time alone on the display, as they read it. Lines are one device pixel wide and even at
+// every scale; the mouse keeps the widget's own pixels.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -45,7 +45,7 @@ std::vector<int> litCounts(const QImage& image, PaletteColor colour, bool rows, 
 // fractional places and at several slopes: on the screen each lights one
 // device pixel in each column it spans (a flat line) or each row (a steep
 // one), and the screen shows the canvas pixel for pixel.
-TEST(DevicePixels, LinesAreOneDevicePixelWide) {
+TEST(DevicePixelsOnScreen, LinesAreOneDevicePixelWide) {
     DrawingArea area;
     area.resize(400, 300);
     area.show();
@@ -113,7 +113,7 @@ double shareInSquares(const QImage& image) {
 // canvas at the screen's device pixels, its lines as thin as at scale 1, and
 // a hover finds the part under the pointer in the widget's own pixels, as a
 // full redraw hovered there paints it.
-TEST(DevicePixels, TheViewsAreDrawnInDevicePixels) {
+TEST(DevicePixelsOnScreen, TheViewsAreDrawnInDevicePixels) {
     testing::DrawingAreaEditor e;
     const double scale = e.area.devicePixelRatioF();
     for (const ViewKind kind : {ViewKind::VTop, ViewKind::Front, ViewKind::Side, ViewKind::HTop}) {

@@ -271,7 +271,7 @@ TEST(ToolbarCommands, OpenATextureForThePartOfTheOpenTab) {
 // A texture chosen in the open dialog: the window is repainted before the 3D
 // view decodes the image at its next frame, so that no picture of the dialog
 // stays on the window meanwhile.
-TEST(ToolbarCommands, ATextureChosenRepaintsTheWindowBeforeItsDecode) {
+TEST(ToolbarCommandsOnScreen, ATextureChosenRepaintsTheWindowBeforeItsDecode) {
     testing::keepDrawingAreaOfTheWindow();
     testing::TempDir dir;
     testing::EditorWindow editor;

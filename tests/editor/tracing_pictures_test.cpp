@@ -218,7 +218,7 @@ struct PopupEditor : testing::DrawingAreaEditor {
 // view's outlines over it at once, in each view, as a full redraw paints
 // them, and the screen shows what the drawing area holds. The key is only
 // pressed: its release goes to the dialog the key opens.
-TEST(TracingPictures, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
+TEST(TracingPicturesOnScreen, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
     PopupEditor e;
     const std::string path = writePicture(e.window.config);
     const auto expectOutlinesOverPicture = [&](const std::string& step) {
@@ -256,7 +256,7 @@ TEST(TracingPictures, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
 // Load Bitmap decodes the picture on a window repainted since the dialog
 // closed, so that no picture of the dialog stays on it, and under the wait
 // cursor, which goes when the picture is shown.
-TEST(TracingPictures, APictureIsDecodedUnderTheWaitCursorOnARepaintedWindow) {
+TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWindow) {
     struct Decode {
         bool waitCursor;
         bool screenShowsTheArea;

@@ -13,7 +13,8 @@
 
 namespace ferlo::testing {
 
-// What the screen shows of `widget` (read back from the display).
+// What the screen shows of `widget` (read back from the display). A test
+// that reads the screen is named ...OnScreen: ctest runs it alone.
 inline QImage screenOf(const QWidget& widget) {
     const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
     const QPixmap grabbed =
