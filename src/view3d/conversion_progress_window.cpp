@@ -1,5 +1,6 @@
 #include "view3d/conversion_progress_window.h"
 
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -15,9 +16,12 @@ ConversionProgressWindow::ConversionProgressWindow(std::chrono::milliseconds sho
     setFixedWidth(300);
 }
 
+// The wait cursor shows from the start, also while the window stays hidden.
 void ConversionProgressWindow::begin() {
     bar_->setValue(0);
     clock_.start();
+    if (!waitCursor_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    waitCursor_ = true;
 }
 
 // Repainted when the value changes or the window appears: the conversion
@@ -34,6 +38,8 @@ void ConversionProgressWindow::setValue(int percent) {
 void ConversionProgressWindow::end() {
     hide();
     clock_.invalidate();
+    if (waitCursor_) QGuiApplication::restoreOverrideCursor();
+    waitCursor_ = false;
 }
 
 int ConversionProgressWindow::value() const { return bar_->value(); }

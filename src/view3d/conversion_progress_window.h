@@ -13,7 +13,8 @@ namespace ferlo {
 
 // The small window that shows how far a texture image has been read. It
 // stays hidden unless a conversion is still running `showAfter` after it
-// began, so quick conversions never flash a window. It repaints itself
+// began, so quick conversions never flash a window; the wait cursor shows
+// during every conversion. It repaints itself
 // without running the event loop (the conversion may run inside a paint),
 // once a value.
 class ConversionProgressWindow : public QWidget, public ConversionProgress {
@@ -32,6 +33,7 @@ private:
     QProgressBar* bar_;
     QElapsedTimer clock_;
     std::chrono::milliseconds showAfter_;
+    bool waitCursor_ = false;  // this window set the wait cursor
 };
 
 }  // namespace ferlo

@@ -27,6 +27,7 @@
 #include "support/fake_image_converter.h"
 #include "support/file_size_limit.h"
 #include "support/project_text.h"
+#include "support/screen_grab.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
 
@@ -266,6 +267,22 @@ TEST(ToolbarCommands, OpenATextureForThePartOfTheOpenTab) {
         main.setTab(tab == ParameterTab::Fin ? ParameterTab::Wing : ParameterTab::Fin);
         EXPECT_TRUE(texturePathOfTab(main, main.tab()).empty());
     }
+}
+
+// A texture chosen in the open dialog: the window is repainted before the 3D
+// view decodes the image at its next frame, so that no picture of the dialog
+// stays on the window meanwhile.
+TEST(ToolbarCommandsOnScreen, ATextureChosenRepaintsTheWindowBeforeItsDecode) {
+    testing::keepDrawingAreaOfTheWindow();
+    testing::TempDir dir;
+    testing::EditorWindow editor;
+    MainWindow& main = editor.startSettled();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    DrawingArea& area = *main.controls().DrawArea;
+    ASSERT_TRUE(testing::closeDialogOver(area));
+    editor.dialogs.openChoices = {{writeImage(dir, "wood.bmp"), 3}};
+    main.Bar_ButtonClick("Open");
+    EXPECT_EQ(testing::screenOf(area), area.canvas().image().convertToFormat(QImage::Format_RGB32));
 }
 
 // A cancelled open changes nothing but on the texture filter, where it takes

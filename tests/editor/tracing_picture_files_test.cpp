@@ -119,20 +119,27 @@ TEST(TracingPictureFiles, ALargeScanLoads) {
     const TracingPicture& vtop = main.state().picture(ViewKind::VTop);
     ASSERT_TRUE(vtop.bitmapLoaded);
     EXPECT_EQ(vtop.bitmapSize, (Point2D{7000, 7000}));
-    // Centred: the drawing area's middle shows the scan's middle.
-    QImageCanvas& canvas = main.controls().DrawArea->canvas();
-    const QRgb middle = canvas.image().pixel(canvas.image().width() / 2, canvas.image().height() / 2);
+    // Centred: the drawing area's middle shows the scan's middle, but where
+    // an outline crosses it.
+    const QImage& shown = main.controls().DrawArea->canvas().image();
     const QRgb expected = testing::largeJpegColour(3500, 3500, 7000, 7000);
-    EXPECT_LE(std::abs(qRed(middle) - qRed(expected)), 12);
-    EXPECT_LE(std::abs(qGreen(middle) - qGreen(expected)), 12);
+    int matching = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QRgb pixel = shown.pixel(shown.width() / 2 + dx, shown.height() / 2 + dy);
+            matching +=
+                std::abs(qRed(pixel) - qRed(expected)) <= 12 && std::abs(qGreen(pixel) - qGreen(expected)) <= 12;
+        }
+    }
+    EXPECT_GE(matching, 15);
     editor.dialogs.inputs = {"10"};
     main.pictures().sizeBitmap();
     EXPECT_EQ(vtop.bitmapSize, (Point2D{700, 700}));
 }
 
-// A paint shows the picture decoded when it was loaded, not the file read
-// again, while the file's time and length are unchanged; a changed file is
-// read again.
+// A paint, at its size or another, shows the picture decoded when it was
+// loaded, not the file read again, while the file's time and length are
+// unchanged; a changed file is read again.
 TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -153,28 +160,39 @@ TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
         main.follow(Effects::RedrawView | Effects::Render3D);
         EXPECT_EQ(centreOf(main, vtop), qRgb(255, 0, 0));
     }
+    // Sized: the kept picture scaled, the file not read again.
+    for (const char* factor : {"50", "200"}) {
+        editor.dialogs.inputs = {factor};
+        main.pictures().sizeBitmap();
+        EXPECT_EQ(centreOf(main, vtop), qRgb(255, 0, 0)) << factor;
+    }
     std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
     main.follow(Effects::RedrawView | Effects::Render3D);
     EXPECT_EQ(centreOf(main, vtop), qRgb(0, 0, 255));
 }
 
-// The kept picture follows the size it is shown at and its file; its reads
-// are counted.
-TEST(TracingPictureFiles, TheCacheReadsOncePerFileAndSize) {
+// The kept picture is scaled to the size it is shown at, never above its
+// natural size, without reading the file again; a changed or removed file is
+// read again.
+TEST(TracingPictureFiles, TheCacheReadsOncePerFile) {
     const testing::TempDir dir;
     const QString file = QString::fromStdString(writePicture(dir.path() / "plan.bmp", qRgb(0, 128, 0), "BMP"));
     PictureCache cache;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.picture(file, QSizeF(100, 60)).image.size(), QSize(100, 60));
     EXPECT_EQ(cache.picture(file, {}).image.size(), QSize(100, 60));  // whole: the same
-    EXPECT_EQ(cache.reads(), 1);
     EXPECT_EQ(cache.picture(file, QSizeF(49.5, 30)).image.size(), QSize(50, 30));
-    EXPECT_EQ(cache.picture(file, QSizeF(50, 30)).image.size(), QSize(50, 30));
+    EXPECT_EQ(cache.picture(file, QSizeF(50, 30)).image.pixel(25, 15), qRgb(0, 128, 0));
     EXPECT_EQ(cache.picture(file, QSizeF(400, 240)).image.size(), QSize(100, 60));  // never above natural
-    EXPECT_EQ(cache.reads(), 3);
     EXPECT_EQ(cache.picture(file, QSizeF(400, 240)).natural, QSize(100, 60));
+    EXPECT_EQ(cache.reads(), 1);
+
+    const auto time = std::filesystem::last_write_time(file.toStdString());
+    std::filesystem::last_write_time(file.toStdString(), time + std::chrono::seconds(2));
+    EXPECT_EQ(cache.picture(file, QSizeF(50, 30)).image.size(), QSize(50, 30));
+    EXPECT_EQ(cache.reads(), 2);
     std::filesystem::remove(file.toStdString());
     EXPECT_FALSE(cache.picture(file, QSizeF(400, 240)).error.isEmpty());
-    EXPECT_EQ(cache.reads(), 4);
+    EXPECT_EQ(cache.reads(), 3);
 }
 
 }  // namespace

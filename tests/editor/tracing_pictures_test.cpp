@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
 #include "support/popup_menu.h"
+#include "support/screen_grab.h"
 #include "support/snapshot.h"
 
 namespace ferlo {
@@ -67,7 +70,7 @@ Items itemsOf(const MainControls& c) {
 
 // A picture loaded in VTop is centred at its natural size; resized to 50 %
 // it keeps its top-left corner; the Side view has none of it, VTop shows it
-// again at its last place and size under the outlines; Clear Bitmap removes it.
+// again at its last place and size; Clear Bitmap removes it.
 TEST(TracingPictures, LoadResizeKeepPerViewAndClear) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -84,8 +87,7 @@ TEST(TracingPictures, LoadResizeKeepPerViewAndClear) {
     EXPECT_EQ(vtop.bitmapPos, (Point2D{c.DrawArea->width() / 2.0 - 50, c.DrawArea->height() / 2.0 - 30}));
     EXPECT_EQ(vtop.bitmapScale, 100);
     EXPECT_EQ(itemsOf(c), (Items{true, true, true, true, false}));
-    // Shown alone until the view is drawn again.
-    EXPECT_EQ(redShare(c.DrawArea->canvas().image(), placeOf(vtop)), 1.0);
+    EXPECT_GT(redShare(c.DrawArea->canvas().image(), placeOf(vtop)), 0.8);  // the outlines cross it
 
     const Point2D corner = vtop.bitmapPos;
     editor.dialogs.inputs = {"50"};
@@ -95,7 +97,7 @@ TEST(TracingPictures, LoadResizeKeepPerViewAndClear) {
     EXPECT_EQ(vtop.bitmapSize, (Point2D{50, 30}));
     EXPECT_EQ(vtop.bitmapPos, corner);
     const QImage& shown = c.DrawArea->canvas().image();
-    EXPECT_EQ(redShare(shown, placeOf(vtop)), 1.0);
+    EXPECT_GT(redShare(shown, placeOf(vtop)), 0.8);
     EXPECT_EQ(redShare(shown, {corner.x + 51, corner.y, 49, 60}), 0.0);
     EXPECT_EQ(redShare(shown, {corner.x, corner.y + 31, 50, 29}), 0.0);
     editor.dialogs.inputs = {"50"};
@@ -132,11 +134,13 @@ TEST(TracingPictures, ACancelledLoadLeavesTheViewWithoutItsPicture) {
     EXPECT_TRUE(c.LockZoom->isChecked());
     const TracingPicture& vtop = main.state().picture(ViewKind::VTop);
     const QRectF place = placeOf(vtop);
+    const QImage withPicture = c.DrawArea->canvas().image();
+    ASSERT_GT(redShare(withPicture, place), 0.8);
 
     main.pictures().loadBitmap();  // cancelled
     EXPECT_FALSE(vtop.bitmapLoaded);
     EXPECT_EQ(itemsOf(c), (Items{false, false, false, false, true}));
-    EXPECT_EQ(redShare(c.DrawArea->canvas().image(), place), 1.0);
+    EXPECT_EQ(c.DrawArea->canvas().image(), withPicture);
     main.state().view.zoom = 3;
     main.follow(Effects::RedrawView | Effects::Render3D);
     EXPECT_EQ(redShare(c.DrawArea->canvas().image(), place), 0.0);
@@ -210,6 +214,79 @@ struct PopupEditor : testing::DrawingAreaEditor {
     }
     const TracingPicture& picture(ViewKind kind) { return main.state().picture(kind); }
 };
+
+// A picture loaded or sized, from the popup or by its key (O, I), has the
+// view's outlines over it at once, in each view, as a full redraw paints
+// them, and the screen shows what the drawing area holds. The key is only
+// pressed: its release goes to the dialog the key opens.
+TEST(TracingPicturesOnScreen, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
+    PopupEditor e;
+    const std::string path = writePicture(e.window.config);
+    const auto expectOutlinesOverPicture = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        const QImage shown = e.area.canvas().image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_LT(redShare(shown, placeOf(e.picture(e.main.state().mode)) & QRectF(shown.rect())), 1.0);
+        EXPECT_EQ(shown, e.fullRedraw().convertToFormat(QImage::Format_RGB32));
+        QTRY_VERIFY_WITH_TIMEOUT(testing::screenOf(e.area) == shown, 5000);
+        testing::saveOutputPng(testing::screenOf(e.area), "drawing_area_" + step);
+    };
+    for (const bool byPopup : {true, false}) {
+        const ViewKind kind = byPopup ? ViewKind::VTop : ViewKind::Side;
+        e.show(kind);
+        const std::string view = byPopup ? "vtop" : "side";
+        e.window.dialogs.files = {QString::fromStdString(path)};
+        if (byPopup) {
+            ASSERT_TRUE(e.choose(e.c.LoadBitmap));
+        } else {
+            QTest::keyPress(&e.area, Qt::Key_O);
+        }
+        ASSERT_TRUE(e.picture(kind).bitmapLoaded);
+        expectOutlinesOverPicture(view + "_picture_loaded");
+        for (const char* factor : {"1000", "250"}) {
+            e.window.dialogs.inputs = {factor};
+            if (byPopup) {
+                ASSERT_TRUE(e.choose(e.c.SizeBitmap));
+            } else {
+                QTest::keyPress(&e.area, Qt::Key_I);
+            }
+            expectOutlinesOverPicture(view + "_picture_sized_" + factor);
+        }
+    }
+}
+
+// Load Bitmap decodes the picture on a window repainted since the dialog
+// closed, so that no picture of the dialog stays on it, and under the wait
+// cursor, which goes when the picture is shown.
+TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWindow) {
+    struct Decode {
+        bool waitCursor;
+        bool screenShowsTheArea;
+    };
+    std::vector<Decode> decodes;
+    testing::keepDrawingAreaOfTheWindow();
+    testing::EditorWindow editor;
+    DrawingArea* area = nullptr;
+    editor.env.readPicture = [&](const QString& file) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        decodes.push_back({cursor != nullptr && cursor->shape() == Qt::WaitCursor,
+                           testing::screenOf(*area) == area->canvas().image().convertToFormat(QImage::Format_RGB32)});
+        return readPicture(file);
+    };
+    MainWindow& main = editor.start();
+    area = main.controls().DrawArea;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    // Over the middle of the drawing area, where the outlines are.
+    ASSERT_TRUE(testing::closeDialogOver(*area));
+    editor.dialogs.files = {QString::fromStdString(writePicture(editor.config))};
+    QTest::keyClick(area, Qt::Key_O);
+
+    ASSERT_EQ(decodes.size(), 1u);
+    EXPECT_TRUE(decodes[0].waitCursor);
+    EXPECT_TRUE(decodes[0].screenShowsTheArea);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(main.state().picture().bitmapLoaded);
+}
 
 const std::vector<bool> kItemsOn{true, true, true};
 const std::vector<bool> kItemsOff{false, false, false};

@@ -9,6 +9,7 @@
 
 #include "document/mouse_protocol.h"
 #include "editor/drawing/drawing_area.h"
+#include "editor/drawing/picture_file.h"
 #include "editor/drawing/qimage_canvas.h"
 #include "editor/window/main_window.h"
 #include "support/editor_window.h"
@@ -45,14 +46,20 @@ struct DrawingAreaEditor {
         QTest::mouseRelease(&area, Qt::LeftButton, mods, from + by);
     }
     int rebuilds() const { return window.render->count("rebuild"); }
-    // The drawing area as a full redraw of the same state gives it: the view
+    // The drawing area as a full redraw of the same state gives it: the
+    // view's tracing picture read anew and painted at its size, the view
     // drawn whole on a copy of the aircraft, then, when `hoveredAt` is given,
     // hovered there.
     QImage fullRedraw(std::optional<QPoint> hoveredAt = std::nullopt) {
         Plane copy = plane;
         ViewState copyView = view;
-        const QImage& shown = area.canvas().image();
-        QImageCanvas expected(shown.width(), shown.height());
+        QImageCanvas expected(area.width(), area.height(), area.canvas().scale());
+        if (const TracingPicture& p = main.state().picture(); p.bitmapLoaded) {
+            const QSizeF size(p.bitmapSize.x, p.bitmapSize.y);
+            PictureCache picture;
+            expected.paintPicture(picture.picture(p.bitmapFile, size * expected.scale()).image,
+                                  QRectF(QPointF(p.bitmapPos.x, p.bitmapPos.y), size));
+        }
         MouseProtocol mouse(copy, copyView, expected);
         mouse.mode = main.state().mode;
         mouse.equipmentTabOpen = main.tab() == ParameterTab::Electronics;

@@ -1,5 +1,6 @@
 #include "view3d/conversion_progress_window.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTest>
@@ -29,6 +30,29 @@ TEST(ConversionProgressWindow, AppearsOnlyForLongConversionsAndHidesAtTheEnd) {
     EXPECT_EQ(quick.value(), 90);
     quick.end();
     EXPECT_FALSE(quick.isVisible());
+}
+
+// Every conversion shows the wait cursor, however quick (the window hidden),
+// and takes it away at its end.
+TEST(ConversionProgressWindow, ShowsTheWaitCursorDuringAConversion) {
+    const auto waiting = [] {
+        return QGuiApplication::overrideCursor() != nullptr &&
+               QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    ASSERT_FALSE(waiting());
+    ConversionProgressWindow quick(std::chrono::hours(1));
+    for (int conversion = 0; conversion < 2; ++conversion) {
+        quick.begin();
+        quick.setValue(50);
+        EXPECT_TRUE(waiting());
+        quick.end();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    quick.end();  // an end without a conversion takes no one else's cursor
+    QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    quick.end();
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 // Counts the paints a widget gets.

@@ -22,6 +22,7 @@
 #include "editor/drawing/tracing_pictures.h"
 #include "editor/panels/fuselage_manager.h"
 #include "editor/panels/part_of_tab.h"
+#include "editor/window/busy_work.h"
 #include "editor/window/editor.h"
 #include "editor/window/help.h"
 #include "editor/window/main_controls.h"
@@ -132,7 +133,12 @@ void ToolbarCommands::Open_Click() {
             if (!openProject(choice.file)) return;
             break;
         case kAirfoilFilter: importAirfoil(choice.file); break;
-        case kTextureFilter: setTextureOfTab(choice.file); break;
+        case kTextureFilter:
+            // The 3D view decodes the image: no picture of the dialog is to
+            // stay on the window meanwhile.
+            repaintNow(*main_.controls().Main);
+            setTextureOfTab(choice.file);
+            break;
         default: break;
         }
     } else if (choice.filterIndex == kTextureFilter) {

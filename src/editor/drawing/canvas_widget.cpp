@@ -6,6 +6,24 @@
 
 namespace ferlo {
 
+namespace {
+
+// The pixels of the `scale` times larger grid that cover `rect`, or the
+// reverse for a `scale` below 1.
+QRect scaledOutward(const QRect& rect, double scale) {
+    return QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale).toAlignedRect();
+}
+
+}  // namespace
+
+// The image's pixels of `area`, as the widget's pixels that show them.
+void CanvasWidget::ScreenCanvas::changed(const QRegion& area) {
+    if (scale() == 1) return widget_.update(area);
+    QRegion shown;
+    for (const QRect& rect : area) shown += scaledOutward(rect, 1 / scale());
+    widget_.update(shown);
+}
+
 void CanvasWidget::ScreenCanvas::drawingWaits() {
     QMetaObject::invokeMethod(
         &widget_, [this] { flush(); }, Qt::QueuedConnection);
@@ -13,13 +31,20 @@ void CanvasWidget::ScreenCanvas::drawingWaits() {
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), canvas_(*this) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+// The image is copied in device pixels: the painter's unit is the image's
+// pixel, whatever the screen's scale.
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     fitCanvas();
     QPainter painter(this);
     // The image is opaque: copied, not blended.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const double scale = canvas_.scale();
+    painter.scale(1 / scale, 1 / scale);
     const QImage& image = canvas_.image();
-    for (const QRect& area : event->region()) painter.drawImage(area, image, area);
+    for (const QRect& area : event->region()) {
+        const QRect pixels = scaledOutward(area, scale) & image.rect();
+        painter.drawImage(pixels.topLeft(), image, pixels);
+    }
 }
 
 QImageCanvas& CanvasWidget::canvas() {
@@ -29,8 +54,9 @@ QImageCanvas& CanvasWidget::canvas() {
 
 void CanvasWidget::fitCanvas() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (canvas_.width() != size.width() || canvas_.height() != size.height())
-        canvas_.resize(size.width(), size.height());
+    const double scale = devicePixelRatioF();
+    if (canvas_.width() != size.width() || canvas_.height() != size.height() || canvas_.scale() != scale)
+        canvas_.resize(size.width(), size.height(), scale);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {

@@ -7,15 +7,19 @@
 namespace ferlo {
 
 // A picture box: a widget that shows the persistent image of its canvas,
-// sized with the widget (a new size clears it). What is drawn on the canvas
-// is flushed as soon as the event loop runs, unless a caller flushes it
-// first, and each flush repaints the part of the widget it changed.
+// sized with the widget (a new size clears it). The canvas is drawn on in
+// the widget's pixels and holds the screen's device pixels, copied to the
+// screen one to one, so its lines are one device pixel wide and even at any
+// scale of the screen. What is drawn on the canvas is flushed as soon as the
+// event loop runs, unless a caller flushes it first, and each flush repaints
+// the part of the widget it changed.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(QWidget* parent = nullptr);
 
-    // The canvas, as large as the widget (also before the widget is first
-    // shown, when Qt has not yet sent its resize event).
+    // The canvas, as large as the widget at its device pixel ratio (also
+    // before the widget is first shown, when Qt has not yet sent its resize
+    // event).
     QImageCanvas& canvas();
 
 protected:
@@ -28,7 +32,7 @@ private:
         explicit ScreenCanvas(QWidget& widget) : QImageCanvas(1, 1), widget_(widget) {}
 
     protected:
-        void changed(const QRegion& area) override { widget_.update(area); }
+        void changed(const QRegion& area) override;
         void drawingWaits() override;
 
     private:

@@ -14,9 +14,9 @@ namespace ferlo {
 
 namespace {
 
-// The size a picture is decoded at for painting at `shown`: rounded up, at
+// The size a picture is kept at for painting at `shown`: rounded up, at
 // least a pixel, never above the natural size; not valid for whole.
-QSize decodeSize(QSize natural, QSizeF shown) {
+QSize keptSize(QSize natural, QSizeF shown) {
     if (!natural.isValid() || !shown.isValid()) return {};
     const auto side = [](double painted, int whole) {
         if (!(painted < whole)) return whole;  // also for NaN
@@ -38,15 +38,13 @@ QString pictureFilter() {
     return QStringLiteral("Picture File (%1)").arg(patterns.join(' '));
 }
 
-PictureRead readPicture(const QString& file, QSizeF shown) {
+PictureRead readPicture(const QString& file) {
     PictureRead read;
     try {
         ImageFileReader reader(QFile::encodeName(file).toStdString());
-        read.natural = reader.claimedSize();
-        read.image = reader.read(decodeSize(read.natural, shown));
-        if (!read.natural.isValid()) read.natural = read.image.size();
+        read.image = reader.read();
+        read.natural = read.image.size();
     } catch (const ImageError& error) {
-        read.image = QImage();
         read.error = QString::fromStdString(error.reason());
     }
     return read;
@@ -56,21 +54,28 @@ const PictureRead& PictureCache::picture(const QString& file, QSizeF shown) {
     const QFileInfo info(file);
     const QDateTime modified = info.lastModified();
     const qint64 length = info.size();
-    const QSize scaled = decodeSize(read_.natural, shown);
-    const bool kept = !read_.image.isNull() && file == file_ && info.exists() && modified == modified_ &&
-                      length == length_ && read_.image.size() == (scaled.isValid() ? scaled : read_.natural);
+    const bool kept = !whole_.isNull() && file == file_ && info.exists() && modified == modified_ && length == length_;
     if (!kept) {
-        read_ = readPicture(file, shown);
+        shown_ = read_(file);
+        whole_ = shown_.image;
         ++reads_;
         file_ = file;
         modified_ = modified;
         length_ = length;
+        if (whole_.isNull()) return shown_;
     }
-    return read_;
+    const QSize scaled = keptSize(shown_.natural, shown);
+    const QSize size = scaled.isValid() ? scaled : shown_.natural;
+    if (shown_.image.size() != size) {
+        shown_.image =
+            size == shown_.natural ? whole_ : whole_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return shown_;
 }
 
 void PictureCache::clear() {
-    read_ = PictureRead();
+    shown_ = PictureRead();
+    whole_ = QImage();
     file_.clear();
 }
 

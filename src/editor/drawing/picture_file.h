@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QDateTime>
 #include <QImage>
 #include <QSize>
@@ -21,19 +24,24 @@ struct PictureRead {
     QString error;  // the reason, "" when read
 };
 
-// Reads the picture `file` by its content, whatever its name says, decoded
-// at `shown` pixels (rounded up), the size it is painted at, and whole when
-// that is not smaller than the natural size or not valid. A file that is no
-// regular file, a damaged file and a header claiming more than
-// checkImageSize allows give their reason, before any pixel is decoded.
-PictureRead readPicture(const QString& file, QSizeF shown = {});
+// Reads the picture `file` whole, by its content, whatever its name says. A
+// file that is no regular file, a damaged file and a header claiming more
+// than checkImageSize allows give their reason, before any pixel is decoded.
+PictureRead readPicture(const QString& file);
 
-// One view's decoded picture, kept so that a paint does not decode the file
-// again: read again only when the file changed (its modification time or
-// length) or when it is shown at another size.
+// What reads a picture file whole (readPicture; tests watch the reads).
+using PictureReader = std::function<PictureRead(const QString& file)>;
+
+// One view's picture, decoded once and kept: the file is read again only when
+// it changed (its modification time or length). A paint at another size
+// scales the kept picture, never the file.
 class PictureCache {
 public:
-    // The picture of `file` for painting at `shown` pixels.
+    explicit PictureCache(PictureReader read = readPicture) : read_(std::move(read)) {}
+
+    // The picture of `file` for painting at `shown` pixels: scaled to that
+    // size (rounded up) when it is smaller than the natural size, whole
+    // otherwise or when `shown` is not valid.
     const PictureRead& picture(const QString& file, QSizeF shown);
     // Lets the decoded picture go.
     void clear();
@@ -44,7 +52,9 @@ private:
     QString file_;
     QDateTime modified_;
     qint64 length_ = -1;
-    PictureRead read_;
+    PictureReader read_;
+    QImage whole_;       // the file's picture at its natural size
+    PictureRead shown_;  // as last asked for
     int reads_ = 0;
 };
 

@@ -110,11 +110,14 @@ void overlayTiles(QImage& image, const QImage& layer, const std::vector<int>& ti
 
 }  // namespace
 
-QImageCanvas::QImageCanvas(int width, int height) { resize(width, height); }
+QImageCanvas::QImageCanvas(int width, int height, double scale) { resize(width, height, scale); }
 
-void QImageCanvas::resize(int width, int height) {
-    const QSize size(std::max(width, 1), std::max(height, 1));
-    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+void QImageCanvas::resize(int width, int height, double scale) {
+    size_ = QSize(std::max(width, 1), std::max(height, 1));
+    scale_ = std::isfinite(scale) && scale > 0 ? scale : 1;
+    const QSize pixels(static_cast<int>(std::ceil(size_.width() * scale_)),
+                       static_cast<int>(std::ceil(size_.height() * scale_)));
+    image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     clear();
 }
 
@@ -136,7 +139,7 @@ void QImageCanvas::paintPicture(const QImage& picture, const QRectF& place) {
         under_.fill(Qt::white);
         pictureUnder_ = true;
     }
-    QPainter(&under_).drawImage(place, picture);
+    QPainter(&under_).drawImage(QRectF(place.topLeft() * scale_, place.size() * scale_), picture);
     forgetLayers();
     repaintAll();
 }
@@ -171,7 +174,7 @@ void QImageCanvas::add(const QLineF& line, PaletteColor color) {
         waiting_ = true;
         drawingWaits();
     }
-    scene_.draw(line, color);
+    scene_.draw(QLineF(line.p1() * scale_, line.p2() * scale_), color);
 }
 
 const QImage& QImageCanvas::image() {

@@ -34,36 +34,42 @@ namespace ferlo {
 // else crosses them. Lines are painted without antialiasing in opaque
 // colours, so a pixel a line lights takes the line's colour whatever lies
 // under it, and the layers give what painting all the lines in order would.
+//
+// The canvas is drawn on in its own units (the widget's pixels) and its image
+// holds `scale` pixels to a unit (the screen's device pixels), so a line is
+// one image pixel wide at any scale.
 class QImageCanvas : public Canvas {
 public:
-    QImageCanvas(int width, int height);
+    QImageCanvas(int width, int height, double scale = 1);
 
     void setCurrentPoint(double x, double y) override;
     void lineTo(double x, double y, PaletteColor color) override;
     void line(double x1, double y1, double x2, double y2, PaletteColor color) override;
     // White, with nothing under the drawing and nothing drawn.
     void clear() override;
-    double width() const override { return image_.width(); }
-    double height() const override { return image_.height(); }
+    double width() const override { return size_.width(); }
+    double height() const override { return size_.height(); }
+    double scale() const { return scale_; }
     const void* beginPart(const void* part) override { return scene_.beginPart(part); }
     void endPart(const void* before) override { scene_.endPart(before); }
 
-    // Paints `picture` stretched to `place` under the drawing.
+    // Paints `picture` stretched to `place` (in the canvas's units) under the
+    // drawing.
     void paintPicture(const QImage& picture, const QRectF& place);
 
     // Paints the changes since the last flush.
     void flush();
-    // The image with everything drawn so far.
+    // The image with everything drawn so far, `scale` pixels to a unit.
     const QImage& image();
     // How many times the canvas has been cleared: a drawing made since a
     // count was read is on the canvas as long as the count stays.
     unsigned clears() const { return clears_; }
 
-    // A new size clears the image.
-    void resize(int width, int height);
+    // A new size or scale clears the image.
+    void resize(int width, int height, double scale = 1);
 
 protected:
-    // `area` of the image has changed.
+    // `area` of the image (in its pixels) has changed.
     virtual void changed(const QRegion& area) { static_cast<void>(area); }
     // A line is waiting for the next flush, the first since the last one.
     virtual void drawingWaits() {}
@@ -83,6 +89,8 @@ private:
     // Paints the whole image anew.
     void repaintAll();
 
+    QSize size_;        // in units
+    double scale_ = 1;  // image pixels a unit
     QImage image_;
     QImage under_;  // what lies under the drawing when a tracing picture is painted
     DrawingScene scene_;

@@ -1,6 +1,7 @@
 #include "editor/drawing/tracing_pictures.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAction>
 #include <QFileInfo>
@@ -9,9 +10,12 @@
 #include <QTimer>
 
 #include "document/plane.h"
+#include "editor/commands/failure_rule.h"
 #include "editor/commands/user_dialogs.h"
 #include "editor/drawing/drawing_area.h"
+#include "editor/window/busy_work.h"
 #include "editor/window/editor.h"
+#include "editor/window/editor_environment.h"
 #include "editor/window/main_controls.h"
 
 namespace ferlo {
@@ -30,7 +34,9 @@ QString resizeFactorText(double factor) {
     return factor >= 0 ? ' ' + number : number;
 }
 
-TracingPictures::TracingPictures(Editor& main) : main_(main) {
+TracingPictures::TracingPictures(Editor& main, std::function<void()> drawParts)
+    : main_(main), drawParts_(std::move(drawParts)) {
+    decoded_.fill(PictureCache(main_.environment().readPicture));
     MainControls& c = main_.controls();
     QObject::connect(c.LoadBitmap, &QAction::triggered, [this] { loadBitmap(); });
     QObject::connect(c.MoveBitmap, &QAction::triggered, [this] { moveBitmap(); });
@@ -52,7 +58,7 @@ void TracingPictures::loadBitmap() {
         return;
     }
     clearBitmap();
-    const PictureRead& read = decoded().picture(p.bitmapFile, {});
+    const PictureRead& read = decodeWhileBusy();
     const QImage& picture = read.image;
     if (picture.isNull()) {
         main_.dialogs().warning(
@@ -64,7 +70,7 @@ void TracingPictures::loadBitmap() {
     p.bitmapSize = {static_cast<double>(read.natural.width()), static_cast<double>(read.natural.height())};
     p.bitmapPos = {c.DrawArea->width() / 2.0 - p.bitmapSize.x / 2, c.DrawArea->height() / 2.0 - p.bitmapSize.y / 2};
     p.bitmapScale = 100;
-    paint(picture);
+    show(picture);
     c.LockZoom->setEnabled(true);
 }
 
@@ -77,7 +83,8 @@ void TracingPictures::sizeBitmap() {
         QStringLiteral("Size (%)"), QStringLiteral("Enter a resizing factor"), resizeFactorText(p.bitmapScale));
     const std::optional<double> factor = readResizeFactor(answer);
     if (!factor) return;
-    const QSize natural = decoded().picture(p.bitmapFile, {p.bitmapSize.x, p.bitmapSize.y}).natural;
+    const BusyWork busy(*main_.controls().Main);  // a large picture takes a moment to scale
+    const QSize natural = pictureAt(p.bitmapSize).natural;
     if (natural.isEmpty()) {
         main_.follow(Effects::RedrawView | Effects::Render3D);  // the file is gone: the view is drawn without it
         return;
@@ -86,7 +93,7 @@ void TracingPictures::sizeBitmap() {
     if (size.x > kMaxPaintedSide || size.y > kMaxPaintedSide) return;
     p.bitmapScale = *factor;
     p.bitmapSize = size;
-    paint(decoded().picture(p.bitmapFile, {size.x, size.y}).image);
+    show(pictureAt(size).image);
 }
 
 void TracingPictures::lockZoom() {
@@ -109,7 +116,7 @@ void TracingPictures::clearDrawingArea() {
     TracingPicture& p = main_.state().picture();
     QImageCanvas& canvas = main_.controls().DrawArea->canvas();
     if (p.bitmapLoaded) {
-        const QImage& picture = decoded().picture(p.bitmapFile, {p.bitmapSize.x, p.bitmapSize.y}).image;
+        const QImage& picture = pictureAt(p.bitmapSize).image;
         if (!picture.isNull()) {
             paint(picture);
             enableItemsOfView();
@@ -154,6 +161,18 @@ void TracingPictures::tellPictureLost(const QString& file) {
     QTimer::singleShot(0, main_.controls().Main, [&dialogs, text] { dialogs.warning(text); });
 }
 
+// The dialog has just closed: the window is repainted at once, and the wait
+// cursor shows while a large picture is decoded (not while a refusal is told).
+const PictureRead& TracingPictures::decodeWhileBusy() {
+    const BusyWork busy(*main_.controls().Main);
+    return decoded().picture(main_.state().picture().bitmapFile, {});
+}
+
+const PictureRead& TracingPictures::pictureAt(Point2D size) {
+    const double pixels = main_.controls().DrawArea->canvas().scale();
+    return decoded().picture(main_.state().picture().bitmapFile, QSizeF(size.x, size.y) * pixels);
+}
+
 PictureCache& TracingPictures::decoded() { return decoded_[static_cast<std::size_t>(main_.state().mode)]; }
 
 void TracingPictures::paint(const QImage& picture) {
@@ -161,6 +180,12 @@ void TracingPictures::paint(const QImage& picture) {
     QImageCanvas& canvas = main_.controls().DrawArea->canvas();
     canvas.clear();
     canvas.paintPicture(picture, QRectF(p.bitmapPos.x, p.bitmapPos.y, p.bitmapSize.x, p.bitmapSize.y));
+}
+
+void TracingPictures::show(const QImage& picture) {
+    paint(picture);
+    skipOnFailure(drawParts_);
+    main_.controls().DrawArea->canvas().flush();
 }
 
 }  // namespace ferlo

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QImage>
 #include <QString>
 
+#include "base/geometry.h"
 #include "editor/drawing/picture_file.h"
 
 namespace ferlo {
@@ -24,18 +26,21 @@ QString resizeFactorText(double factor);
 // Move, Size and Clear Bitmap are enabled when the current view has a
 // picture. Each view keeps its picture decoded at the size it is shown at and
 // reads the file again only when it changed; a paint that can no longer read
-// it leaves the view without a picture and tells the user.
+// it leaves the view without a picture and tells the user. A picture loaded
+// or sized is painted with the view's outlines over it at once.
 class TracingPictures {
 public:
     // A resize that would paint the picture larger than this on a side keeps
     // the old factor.
     static constexpr double kMaxPaintedSide = 100000.0;
 
-    explicit TracingPictures(Editor& main);
+    // `drawParts` draws the parts of the current view over the drawing area
+    // just cleared and given its tracing picture.
+    TracingPictures(Editor& main, std::function<void()> drawParts);
 
     // "Load Bitmap (O)": a picture chosen in the open dialog replaces the
-    // current view's, centred at its natural size and shown alone until the
-    // view is next drawn. A cancelled dialog leaves the view without a
+    // current view's, centred at its natural size under the view's outlines.
+    // A cancelled dialog leaves the view without a
     // picture; a picture that cannot be read gives one message with the
     // reason and leaves the view without one.
     void loadBitmap();
@@ -69,9 +74,17 @@ private:
     void removeZoomLock();
     void tellPictureLost(const QString& file);
     void paint(const QImage& picture);
+    // Paints the current view's picture and draws the view over it.
+    void show(const QImage& picture);
     PictureCache& decoded();  // the current view's decoded picture
+    // The current view's picture for painting at `size` drawing-area pixels,
+    // kept at the screen's pixels it covers.
+    const PictureRead& pictureAt(Point2D size);
+    // The current view's picture whole, the user shown that the program works.
+    const PictureRead& decodeWhileBusy();
 
     Editor& main_;
+    std::function<void()> drawParts_;
     std::array<PictureCache, 5> decoded_;  // by view kind, 1 to 4
 };
 

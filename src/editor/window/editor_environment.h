@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "editor/drawing/picture_file.h"
+
 class QWidget;
 
 namespace ferlo {
@@ -45,8 +47,8 @@ using PointerMover = std::function<bool(const QPoint& screen)>;
 bool movePlatformPointer(const QPoint& screen);
 
 // What the editor takes from outside: the dialogs, the screen, its folders,
-// the 3D view, the joystick (none: the mouse steers the flights) and the
-// pointer the demonstration moves. The program passes the real ones; tests
+// the 3D view, the joystick (none: the mouse steers the flights), the
+// pointer the demonstration moves and the reader of tracing pictures. The program passes the real ones; tests
 // their own.
 struct EditorEnvironment {
     UserDialogs& dialogs;
@@ -55,6 +57,7 @@ struct EditorEnvironment {
     RenderViewFactory makeRenderView;
     JoystickFactory openJoystick = {};
     PointerMover movePointer = movePlatformPointer;
+    PictureReader readPicture = ferlo::readPicture;
 };
 
 }  // namespace ferlo

@@ -40,8 +40,9 @@ MainWindow::MainWindow(EditorEnvironment& env) : env_(env), controls_(buildMainC
     c.Render->setEnabled(false);
 
     help_ = std::make_unique<Help>(*this);
-    pictures_ = std::make_unique<TracingPictures>(*this);
-    views_ = std::make_unique<ViewSetup>(*this, *pictures_, [this] { drawingAreaInput_->drawView(); });
+    const auto drawParts = [this] { drawingAreaInput_->drawView(); };
+    pictures_ = std::make_unique<TracingPictures>(*this, drawParts);
+    views_ = std::make_unique<ViewSetup>(*this, *pictures_, drawParts);
     manager_ = std::make_unique<FuselageManager>(*this);
     panels_ = std::make_unique<ParameterPanels>(*this, *views_);
     prefs_ = std::make_unique<Preferences>(*this, *views_, *renderView_);
