@@ -19,8 +19,8 @@ QString Formatter(double x, LengthUnit unit) {
 }
 
 QString beyondProjectFileRemark() {
-    static_assert(kMaxFileMagnitude == 1e12, "the remark names the limit");
-    return QStringLiteral("Not applied: beyond 1e12, the largest value a project file holds.");
+    return QStringLiteral("Not applied: ") +
+           QString::fromLatin1(kBeyondFileLimit.data(), qsizetype(kBeyondFileLimit.size())) + QLatin1Char('.');
 }
 
 namespace {
