@@ -6,13 +6,14 @@
 #include <string>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "base/number_text.h"
-#include "base/value_reader.h"
 #include "document/plane.h"
+#include "editor/panels/length_text.h"
 #include "editor/panels/parameter_panels.h"
 #include "editor/panels/wing_panel.h"
 #include "support/editor_window.h"
@@ -24,7 +25,7 @@
 namespace ferlo {
 namespace {
 
-const QString kBeyond = QString::fromLatin1(kBeyondFileLimit.data(), qsizetype(kBeyondFileLimit.size()));
+const QString kBeyond = beyondFileLimit();
 
 QString qPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
@@ -99,16 +100,22 @@ TEST(FileBound, TypedImportedAndReadValuesMeetOneBound) {
     }
 }
 
+// The started editor with the wing tab open.
+struct WingTab {
+    testing::EditorWindow editor;
+    MainWindow& main = editor.startSettled();
+    Plane& plane = main.plane();
+    WingPanel& wing = (main.setTab(ParameterTab::Wing), main.panels().wing());
+};
+
 // A typed overall span sets the panel's span to half of it less the shift
 // box's value: the span that gives is held to the bound too, so a typed
 // value never leaves the panel with one a project file cannot hold.
 TEST(FileBound, ATypedOverallSpanKeepsThePanelsSpanWithinTheBound) {
-    testing::EditorWindow editor;
-    MainWindow& main = editor.startSettled();
-    ASSERT_TRUE(editor.activate());
-    Plane& plane = main.plane();
-    main.setTab(ParameterTab::Wing);
-    const SurfaceBoxes& boxes = main.panels().wing().boxes;
+    WingTab e;
+    ASSERT_TRUE(e.editor.activate());
+    Plane& plane = e.plane;
+    const SurfaceBoxes& boxes = e.wing.boxes;
     testing::typeOver(boxes.Shift, "-9e11");
     ASSERT_EQ(plane.mainWing.wing(1).shift, -9e11);
 
@@ -122,6 +129,30 @@ TEST(FileBound, ATypedOverallSpanKeepsThePanelsSpanWithinTheBound) {
     EXPECT_EQ(plane.mainWing.wing(1).span, 1e12);
     EXPECT_EQ(boxes.Span->toolTip(), "");
     EXPECT_TRUE(projectFileCanHold(plane));
+}
+
+// Plus continues the last wing panel: the new one's root is the last one's
+// tip. A root that would lie beyond the bound adds no panel and says why;
+// within it, the panel is added.
+TEST(FileBound, PlusAddsNoWingPanelBeyondTheBound) {
+    WingTab e;
+    ASSERT_TRUE(e.editor.activate());
+    Plane& plane = e.plane;
+    WingPanel& wing = e.wing;
+    testing::ScriptedDialogs& dialogs = e.editor.dialogs;
+    testing::typeOver(wing.boxes.PosB, "9e11");
+    testing::typeOver(wing.boxes.PosE, "9e11");  // the next root at 1.8e12
+    QTest::mouseClick(wing.index.plus, Qt::LeftButton);
+    EXPECT_EQ(plane.mainWing.nbWings, 1);
+    ASSERT_EQ(dialogs.warnings.size(), 1u);
+    EXPECT_TRUE(dialogs.warnings[0].contains(kBeyond)) << dialogs.warnings[0].toStdString();
+    EXPECT_TRUE(projectFileCanHold(plane));
+
+    testing::typeOver(wing.boxes.PosE, "1e11");
+    QTest::mouseClick(wing.index.plus, Qt::LeftButton);
+    EXPECT_EQ(plane.mainWing.nbWings, 2);
+    EXPECT_EQ(plane.mainWing.wing(2).pos1, 1e12);
+    EXPECT_EQ(dialogs.warnings.size(), 1u);
 }
 
 }  // namespace

@@ -18,10 +18,9 @@ QString Formatter(double x, LengthUnit unit) {
     return text;
 }
 
-QString beyondProjectFileRemark() {
-    return QStringLiteral("Not applied: ") +
-           QString::fromLatin1(kBeyondFileLimit.data(), qsizetype(kBeyondFileLimit.size())) + QLatin1Char('.');
-}
+QString beyondFileLimit() { return QString::fromLatin1(kBeyondFileLimit.data(), qsizetype(kBeyondFileLimit.size())); }
+
+QString beyondProjectFileRemark() { return QStringLiteral("Not applied: ") + beyondFileLimit() + QLatin1Char('.'); }
 
 namespace {
 

@@ -32,6 +32,8 @@ struct LeadingNumber {
 LeadingNumber leadingNumberOf(QStringView text);
 inline std::optional<double> readLeadingNumber(QStringView text) { return leadingNumberOf(text).value; }
 
+// kBeyondFileLimit, the end of every refusal of a value beyond the bound.
+QString beyondFileLimit();
 // Why a typed value that would leave a part beyond what a project file
 // holds is not applied.
 QString beyondProjectFileRemark();
