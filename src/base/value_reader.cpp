@@ -27,7 +27,7 @@ double ValueReader::readDouble() {
     const std::string_view line = nextLine();
     const auto value = parseNumber(line);
     if (!value) fail("\"" + excerpt(line) + "\" is not a number");
-    if (std::fabs(*value) > kMaxFileMagnitude) fail("the value " + excerpt(line) + " is too large");
+    if (!fitsProjectFile(*value)) fail("the value " + excerpt(line) + " is " + std::string(kBeyondFileLimit));
     return *value;
 }
 

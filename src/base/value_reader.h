@@ -13,8 +13,14 @@ namespace ferlo {
 // The largest magnitude a number in a file may have. No design comes near it,
 // and it keeps every product the geometry forms from it finite.
 inline constexpr double kMaxFileMagnitude = 1e12;
-// The value's magnitude is at most kMaxFileMagnitude (so it is finite).
+// The value's magnitude is at most kMaxFileMagnitude (so it is finite): the
+// one bound on every value the program takes in, typed, dragged, imported
+// or read, so that whatever it holds can be saved and read back.
 inline bool fitsProjectFile(double value) { return std::fabs(value) <= kMaxFileMagnitude; }
+// How every refusal of a value beyond that bound ends, so the user meets one
+// bound said one way: "the value 2e12 is " + kBeyondFileLimit.
+inline constexpr std::string_view kBeyondFileLimit = "beyond 1e12, the largest value a project file holds";
+static_assert(kMaxFileMagnitude == 1e12, "kBeyondFileLimit names the bound");
 
 // Reads the lines of a project or preferences file, one value per line, each
 // as the type of the field it fills, through a LineSource (so lines are

@@ -30,9 +30,9 @@ void ValueWriter::integer(std::int64_t value) {
 
 void ValueWriter::number(double value) {
     // The reader refuses such a number, so it would make the file unreadable.
-    if (!(std::fabs(value) <= kMaxFileMagnitude)) {
+    if (!fitsProjectFile(value)) {
         const std::string text = std::isfinite(value) ? formatNumber(value) : std::isnan(value) ? "NaN" : "infinity";
-        throw WriteError(out_.name() + ": the number " + text + " is beyond what a file can hold");
+        throw WriteError(out_.name() + ": the number " + text + " is " + std::string(kBeyondFileLimit));
     }
     writeShortLine(out_, [value](char* at) { return writeNumber(at, value); });
 }

@@ -115,8 +115,9 @@ XyPoints parseXyPoints(const std::string& path) {
             if (!value) {
                 throw ReadError(path, lineNumber, "\"" + excerpt(token) + "\" is not a number");
             }
-            if (std::fabs(*value) > kMaxFileMagnitude) {
-                throw ReadError(path, lineNumber, "the value " + excerpt(token) + " is too large");
+            if (!fitsProjectFile(*value)) {
+                throw ReadError(path, lineNumber,
+                                "the value " + excerpt(token) + " is " + std::string(kBeyondFileLimit));
             }
             if (!haveX) {
                 x = *value;
@@ -149,13 +150,15 @@ XyAirfoil readXyAirfoil(const std::string& path) {
         throw ReadError(path, read.lastLine, "the points span only " + formatNumber(extent) + " along the chord");
     }
     const AirfoilThickness thickness = measureAirfoilThickness(read.points);
-    if (!thickness.measurable || std::fabs(thickness.value) > kMaxFileMagnitude) {
-        throw ReadError(path, read.lastLine, "the airfoil's relative thickness is too large");
+    if (!thickness.measurable || !fitsProjectFile(thickness.value)) {
+        throw ReadError(path, read.lastLine, "the airfoil's relative thickness is " + std::string(kBeyondFileLimit));
     }
     divideHeights(read.points, thickness.value);
     for (std::size_t i = 1; i < read.points.size(); ++i) {
-        if (!(std::fabs(read.points[i].z) <= kMaxFileMagnitude)) {
-            throw ReadError(path, read.lines[i], "the height is too large for the airfoil's thickness");
+        if (!fitsProjectFile(read.points[i].z)) {
+            throw ReadError(
+                path, read.lines[i],
+                "the height divided by the airfoil's relative thickness is " + std::string(kBeyondFileLimit));
         }
     }
     return {std::move(read.points), thickness.value};

@@ -190,16 +190,16 @@ TEST(FuselagePanel, TypedValuesReachTheSelectedSection) {
 }
 
 // The point box commits at every key a whole number of points from 0 to
-// 100 (half to even): "12" gives 1, then 12; "150" gives 1, 15 and keeps 15;
-// an emptied box commits nothing. Each commit fills the tab (the section
+// 100 (half to even): "12" gives 1, then 12; "150" gives 1, 15, then the 8
+// points the fuselage had before the text; an emptied box commits nothing. Each commit fills the tab (the section
 // box shows the new outline) but leaves the box as typed.
 TEST(FuselagePanel, PointBoxTakesWholeCountsUpTo100) {
     struct Case {
         QString text;
         std::vector<int> afterEachKey;
     };
-    const Case cases[] = {{"12", {1, 12}},           {"150", {1, 15, 15}}, {"", {8}},         {"12.5", {1, 12, 12, 12}},
-                          {"13.5", {1, 13, 13, 14}}, {"-3", {8, 8}},       {"abc", {8, 8, 8}}};
+    const Case cases[] = {{"12", {1, 12}},           {"150", {1, 15, 8}}, {"", {8}},         {"12.5", {1, 12, 12, 12}},
+                          {"13.5", {1, 13, 13, 14}}, {"-3", {8, 8}},      {"abc", {8, 8, 8}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         Panel p;

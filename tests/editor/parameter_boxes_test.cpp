@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/number_text.h"
 #include "editor/drawing/drawing_area.h"
 #include "editor/panels/length_text.h"
+#include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
 #include "support/panel_typing.h"
 #include "support/snapshot.h"
@@ -35,9 +37,11 @@ int redPixels(QLineEdit* box) {
 
 // Each keystroke sets what the text so far starts with; a text that sets
 // nothing (beyond 1e12, not finite, no number, a count out of its range)
-// leaves the part with the last value set, and the box says so with a red
-// frame and a tooltip giving the reason. Enter, or leaving the box, shows
-// again what the part holds, unmarked.
+// leaves the part as it was before the text was typed, and the box says so
+// with a red frame and a tooltip giving the reason. A text of which only
+// the leading number is read sets that number and gets the same frame, its
+// tooltip naming the value read. Enter, or leaving the box, shows again
+// what the part holds, unmarked.
 TEST(ParameterBoxes, ATextThatSetsNothingIsShownAsNotApplied) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -49,22 +53,30 @@ TEST(ParameterBoxes, ATextThatSetsNothingIsShownAsNotApplied) {
         const char* typed;
         std::function<double()> field;
         double held;         // what the part holds after the typing
-        const char* reason;  // in the tooltip; empty when the text was applied
+        const char* reason;  // in the tooltip; empty when the text was applied whole
         bool enter;          // Enter ends the typing; else the box loses the focus
         QString shown;       // what the box shows then
     };
+    const double rootChord = plane.mainWing.wing(1).length1;
     const double stabPos = plane.stab.pos1;
+    const double points = plane.fuselages.current().nb_cross;
     const Case cases[] = {
-        {ParameterTab::Wing, "LengthBText", "1.5e12", [&] { return plane.mainWing.wing(1).length1; }, 15, "1e12", true,
-         "15"},
-        {ParameterTab::Wing, "LengthBText", "1e400", [&] { return plane.mainWing.wing(1).length1; }, 10000, "1e12",
-         false, "10000"},
+        {ParameterTab::Wing, "LengthBText", "1.5e12", [&] { return plane.mainWing.wing(1).length1; }, rootChord, "1e12",
+         true, Formatter(rootChord, plane.units)},
+        {ParameterTab::Wing, "LengthBText", "1e400", [&] { return plane.mainWing.wing(1).length1; }, rootChord, "1e12",
+         false, Formatter(rootChord, plane.units)},
         {ParameterTab::Stab, "PosBStabText", "abc", [&] { return plane.stab.pos1; }, stabPos,
          "does not start with a number", true, Formatter(stabPos, plane.units)},
         {ParameterTab::Fuselage, "NbCrossFuselageText", "150",
-         [&] { return double(plane.fuselages.current().nb_cross); }, 15, "0 to 100", false, "15"},
-        {ParameterTab::Electronics, "PosServoText", "12abc", [&] { return plane.equipment.current().pos; }, 12, "",
-         true, "12"},
+         [&] { return double(plane.fuselages.current().nb_cross); }, points, "0 to 100", false,
+         QString::number(points)},
+        {ParameterTab::Electronics, "PosServoText", "12abc", [&] { return plane.equipment.current().pos; }, 12,
+         "Applied as 12: only the number at the start is read, \"abc\" is left out.", true, "12"},
+        {ParameterTab::Electronics, "WidthServoText", "1,5", [&] { return plane.equipment.current().width; }, 1,
+         "Applied as 1: only the number at the start is read, \",5\" is left out. The decimal separator is a point.",
+         false, "1"},
+        {ParameterTab::Wing, "ThicknessBText", "1e12", [&] { return plane.mainWing.wing(1).thickness1; }, 1e12, "",
+         true, QString::fromStdString(formatNumber(1e12))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -104,6 +116,48 @@ TEST(ParameterBoxes, ATextThatSetsNothingIsShownAsNotApplied) {
     EXPECT_EQ(plane.mainWing.wing(1).length1, 20);
     EXPECT_EQ(chord->toolTip(), "");
     EXPECT_EQ(chord->text(), "2e1");
+}
+
+// While a text is refused, the part, and so the drawing area, is as it was
+// before the text was typed, however much of the text's start was a number
+// that a keystroke before had set.
+TEST(ParameterBoxes, ARefusedTextLeavesThePartAndTheDrawingAsBefore) {
+    testing::DrawingAreaEditor e;
+    ASSERT_TRUE(e.ready);
+    Plane& plane = e.plane;
+    struct Case {
+        ViewKind view;
+        ParameterTab tab;
+        const char* box;
+        const char* typed;  // its start sets other values first
+        std::function<double()> field;
+    };
+    const Case cases[] = {
+        {ViewKind::VTop, ParameterTab::Wing, "LengthBText", "1e400", [&] { return plane.mainWing.wing(1).length1; }},
+        {ViewKind::VTop, ParameterTab::Wing, "LengthEText", "99999999999999",
+         [&] { return plane.mainWing.wing(1).length2; }},
+        {ViewKind::Front, ParameterTab::Fuselage, "NbCrossFuselageText", "300",
+         [&] { return double(plane.fuselages.current().nb_cross); }},
+        {ViewKind::Side, ParameterTab::Fin, "SpanRudderText", "-5e12", [&] { return plane.fin.span; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        e.show(c.view, c.tab);
+        auto* box = e.main.findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr);
+        const double before = c.field();
+        const QString shown = box->text();
+        const QImage drawn = e.area.canvas().image().copy();
+        testing::typeOver(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.field(), before);
+        EXPECT_FALSE(box->toolTip().isEmpty());
+        EXPECT_TRUE(e.area.canvas().image() == drawn) << "the drawing does not show the part as before";
+        EXPECT_TRUE(e.area.canvas().image() == e.fullRedraw());
+        testing::saveOutputPng(e.main.grab().toImage(), std::string("refused_text_") + c.box);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(c.field(), before);
+        EXPECT_EQ(box->text(), shown);
+    }
 }
 
 }  // namespace

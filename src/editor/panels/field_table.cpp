@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "base/number_text.h"
+#include "base/value_reader.h"
 #include "document/plane.h"
 #include "editor/commands/failure_rule.h"
 #include "editor/panels/length_text.h"
@@ -11,12 +12,13 @@
 namespace ferlo {
 
 FieldTable::FieldTable(Editor& main, std::vector<Field> fields) : main_(main), fields_(std::move(fields)) {
-    for (const Field& field : fields_) {
-        const auto run = [this, &field] { commit(field); };
-        connections_.push_back(QObject::connect(field.box, &QLineEdit::textEdited, field.box, run));
-        connections_.push_back(QObject::connect(field.box, &QLineEdit::returnPressed, field.box, run));
-        connections_.push_back(QObject::connect(field.box, &QLineEdit::editingFinished, field.box,
-                                                [this, &field] { skipOnFailure([&] { show(field); }); }));
+    for (std::size_t row = 0; row < fields_.size(); ++row) {
+        QLineEdit* box = fields_[row].box;
+        const auto run = [this, row] { commit(row); };
+        connections_.push_back(QObject::connect(box, &QLineEdit::textEdited, box, run));
+        connections_.push_back(QObject::connect(box, &QLineEdit::returnPressed, box, run));
+        connections_.push_back(QObject::connect(box, &QLineEdit::editingFinished, box,
+                                                [this, row] { skipOnFailure([&] { show(row); }); }));
     }
 }
 
@@ -32,27 +34,39 @@ QString FieldTable::textOf(const Field& field) const {
 
 namespace {
 
-// A box whose text set nothing has a red frame and says why in its tooltip;
-// an empty `refusal` takes both away.
-void markRefusal(QLineEdit* box, const QString& refusal) {
-    if (box->toolTip() == refusal) return;
-    box->setToolTip(refusal);
-    box->setStyleSheet(refusal.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+// A box whose text is not what its part holds has a red frame and says why
+// in its tooltip; an empty `remark` takes both away.
+void markRemark(QLineEdit* box, const QString& remark) {
+    if (box->toolTip() == remark) return;
+    box->setToolTip(remark);
+    box->setStyleSheet(remark.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+}
+
+double storedValue(const Field& field) { return field.getStored ? field.getStored() : field.get(); }
+
+void store(const Field& field, double value) {
+    if (field.setStored) {
+        field.setStored(value);
+    } else {
+        field.set(value);
+    }
 }
 
 }  // namespace
 
 void FieldTable::fill() {
-    for (const Field& field : fields_) {
-        if (field.box == committing_) continue;
+    for (std::size_t row = 0; row < fields_.size(); ++row) {
+        if (fields_[row].box == committing_) continue;
         // A box whose part cannot be read keeps its text; the others fill.
-        skipOnFailure([&] { show(field); });
+        skipOnFailure([&] { show(row); });
     }
 }
 
-void FieldTable::show(const Field& field) {
+void FieldTable::show(std::size_t row) {
+    const Field& field = fields_[row];
+    if (typing_ && typing_->row == row) typing_.reset();
     const QString text = textOf(field);
-    markRefusal(field.box, QString());
+    markRemark(field.box, QString());
     if (field.box->text() != text) {
         const QSignalBlocker quiet(field.box);
         field.box->setText(text);
@@ -62,17 +76,29 @@ void FieldTable::show(const Field& field) {
     if (!field.box->hasFocus()) field.box->setCursorPosition(0);
 }
 
-void FieldTable::commit(const Field& field) {
+void FieldTable::commit(std::size_t row) {
+    const Field& field = fields_[row];
     LeadingNumber number = leadingNumberOf(field.box->text());
-    if (number.value && field.refusal) number.refusal = field.refusal(*number.value);
-    markRefusal(field.box, number.refusal);
-    if (!number.refusal.isEmpty()) return;
+    if (number.value && field.refusal) {
+        const QString refusal = field.refusal(*number.value);
+        if (!refusal.isEmpty()) number = {std::nullopt, refusal};
+    }
     committing_ = field.box;
     main_.edit([&] {
-        field.set(*number.value);
+        if (!typing_ || typing_->row != row) typing_ = Typing{row, storedValue(field)};
+        const double before = typing_->before;
+        if (number.value) {
+            field.set(*number.value);
+            if (fitsProjectFile(storedValue(field))) return Effects::Edited | field.after;
+            number = {std::nullopt, beyondProjectFileRemark()};
+        }
+        // A text that sets nothing leaves the part as it was before the text.
+        if (storedValue(field) == before) return Effects::None;
+        store(field, before);
         return Effects::Edited | field.after;
     });
     committing_ = nullptr;
+    markRemark(field.box, number.remark);
 }
 
 }  // namespace ferlo

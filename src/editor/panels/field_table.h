@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QMetaObject>
@@ -31,16 +33,25 @@ struct Field {
     // as the box's tooltip shows it; empty for a value it takes. Nothing
     // when empty: the field takes every value a project file holds.
     std::function<QString(double)> refusal{};
+    // The part's own value, for a box that shows a value worked out from it
+    // (the overall span from the span and the shift): what a refused text
+    // puts back, and what must stay within what a project file holds.
+    // Empty: `get` and `set`.
+    std::function<double()> getStored{};
+    std::function<void(double)> setStored{};
 };
 
 // The numeric boxes of one parameter tab as one table. A box commits the
 // text it shows after every edit the user makes and on Enter: the number
 // the text starts with is set through the edit path: the project marked
-// unsaved and the drawing area refreshed. A text that sets nothing (no leading number, a value
-// beyond what a project file holds or the field takes) is shown as not
-// applied: a red frame, and a tooltip saying why. On Enter and when the
-// box loses the focus it shows again what its part holds. A box without
-// the focus shows a number wider than itself from its start.
+// unsaved and the drawing area refreshed. A text that sets nothing (no
+// leading number, a value beyond what a project file holds or the field
+// takes) puts back what the part held before the text was typed, and is
+// shown as not applied: a red frame, and a tooltip saying why. A text of
+// which only the leading number is read ("12abc") sets it and gets the same
+// frame, its tooltip naming the value read. On Enter and when the box loses
+// the focus it shows again what its part holds, unmarked. A box without the
+// focus shows a number wider than itself from its start.
 // Filling writes every box from its getter and never writes to the model;
 // a fill that a box's own commit causes leaves that box as the user typed it.
 class FieldTable {
@@ -55,12 +66,21 @@ public:
     QString textOf(const Field& field) const;
 
 private:
-    void commit(const Field& field);
-    // The box shows its part's value, marked as applied.
-    void show(const Field& field);
+    void commit(std::size_t row);
+    // The box shows its part's value, marked as applied; what the user
+    // types next starts from that value.
+    void show(std::size_t row);
 
     Editor& main_;
     std::vector<Field> fields_;
+    // The box being typed in (its row) and the part's value before its
+    // text: from its first commit after it last showed its part, until it
+    // shows it again or another box of the table commits.
+    struct Typing {
+        std::size_t row;
+        double before;
+    };
+    std::optional<Typing> typing_;
     std::vector<QMetaObject::Connection> connections_;
     const QLineEdit* committing_ = nullptr;
 };

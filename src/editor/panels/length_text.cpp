@@ -18,6 +18,26 @@ QString Formatter(double x, LengthUnit unit) {
     return text;
 }
 
+QString beyondFileLimit() { return QString::fromLatin1(kBeyondFileLimit.data(), qsizetype(kBeyondFileLimit.size())); }
+
+QString beyondProjectFileRemark() { return QStringLiteral("Not applied: ") + beyondFileLimit() + QLatin1Char('.'); }
+
+namespace {
+
+// The tooltip of a text read only up to `rest`: the value applied, and the
+// text left out (its start, when it is long).
+QString partlyReadRemark(double value, const QString& rest) {
+    constexpr qsizetype kShownRest = 12;
+    const QString shown = rest.size() > kShownRest ? rest.left(kShownRest) + QChar(0x2026) : rest;
+    QString remark = QStringLiteral("Applied as ") + QString::fromStdString(formatNumber(value)) +
+                     QStringLiteral(": only the number at the start is read, \"") + shown +
+                     QStringLiteral("\" is left out.");
+    if (rest.startsWith(',')) remark += QStringLiteral(" The decimal separator is a point.");
+    return remark;
+}
+
+}  // namespace
+
 LeadingNumber leadingNumberOf(QStringView text) {
     static const QRegularExpression kBlanks(QStringLiteral("\\s"));
     static const QRegularExpression kLeadingNumber(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
@@ -25,11 +45,9 @@ LeadingNumber leadingNumberOf(QStringView text) {
     const QRegularExpressionMatch match = kLeadingNumber.match(compact);
     if (!match.hasMatch()) return {std::nullopt, QStringLiteral("Not applied: the text does not start with a number.")};
     const std::optional<double> value = parseNumber(match.captured(0).toStdString());
-    static_assert(kMaxFileMagnitude == 1e12, "the refusal names the limit");
-    if (!value || !fitsProjectFile(*value)) {
-        return {std::nullopt, QStringLiteral("Not applied: beyond 1e12, the largest value a project file holds.")};
-    }
-    return {value, QString()};
+    if (!value || !fitsProjectFile(*value)) return {std::nullopt, beyondProjectFileRemark()};
+    const QString rest = compact.mid(match.capturedLength(0));
+    return {value, rest.isEmpty() ? QString() : partlyReadRemark(*value, rest)};
 }
 
 }  // namespace ferlo

@@ -21,13 +21,21 @@ QString Formatter(double x, LengthUnit unit);
 // the first character that cannot continue the number ("12abc" is 12).
 // No value for a text that does not start with a number (the empty text
 // too), nor for a value a project file could not hold (beyond
-// kMaxFileMagnitude, or not finite), so a typed value can always be saved;
-// `refusal` then says why, as the box's tooltip shows it.
+// kMaxFileMagnitude, or not finite), so a typed value can always be saved.
+// `remark` is what the box's tooltip says: why nothing is read, or, for a
+// text of which only the leading number is read, the value read and what
+// was left; empty for a text that is a number whole.
 struct LeadingNumber {
     std::optional<double> value;
-    QString refusal;
+    QString remark;
 };
 LeadingNumber leadingNumberOf(QStringView text);
 inline std::optional<double> readLeadingNumber(QStringView text) { return leadingNumberOf(text).value; }
+
+// kBeyondFileLimit, the end of every refusal of a value beyond the bound.
+QString beyondFileLimit();
+// Why a typed value that would leave a part beyond what a project file
+// holds is not applied.
+QString beyondProjectFileRemark();
 
 }  // namespace ferlo

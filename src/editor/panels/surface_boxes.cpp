@@ -43,10 +43,13 @@ SurfaceBoxes addSurfaceBoxes(QWidget* page, const QString& infix, bool withEleva
 
 Field overallSpanField(const SurfaceBoxes& boxes, std::function<double()> span, std::function<double()> shift,
                        std::function<void(double)> setSpan) {
-    return {boxes.Span, [=] { return 2 * (span() + shift()); },
-            [=, shiftBox = boxes.Shift](double v) {
-                setSpan(v / 2 - readLeadingNumber(shiftBox->text()).value_or(shift()));
-            }};
+    Field field{boxes.Span, [=] { return 2 * (span() + shift()); },
+                [=, shiftBox = boxes.Shift](double v) {
+                    setSpan(v / 2 - readLeadingNumber(shiftBox->text()).value_or(shift()));
+                }};
+    field.getStored = span;
+    field.setStored = setSpan;
+    return field;
 }
 
 }  // namespace ferlo

@@ -35,7 +35,9 @@ SurfaceBoxes addSurfaceBoxes(QWidget* page, const QString& infix, bool withEleva
 // The span box of a surface with two halves: it shows the overall span
 // 2 x (span + shift) and takes one, setting span := typed / 2 - shift with
 // the shift the shift box shows, typed or not (the part's own when the
-// shift box shows no number).
+// shift box shows no number). The panel's span is the stored value: it is
+// what a refused text puts back and what must stay within what a project
+// file holds.
 Field overallSpanField(const SurfaceBoxes& boxes, std::function<double()> span, std::function<double()> shift,
                        std::function<void(double)> setSpan);
 

@@ -8,7 +8,10 @@
 #include <QScrollBar>
 
 #include "document/plane.h"
+#include "document/project_file.h"
+#include "editor/commands/user_dialogs.h"
 #include "editor/panels/field_table.h"
+#include "editor/panels/length_text.h"
 #include "editor/window/editor.h"
 #include "editor/window/main_controls.h"
 
@@ -85,6 +88,12 @@ void WingPanel::IndexWingPlusButton_Click() {
             wing.addWing(plane.defaultColor);
         } catch (const std::exception&) {
             --wing.nbWings;  // no panel to show: the list stays as it was
+            return Effects::None;
+        }
+        if (!projectFileCanHold(plane)) {
+            --wing.nbWings;
+            main_.dialogs().warning(QStringLiteral("The panel was not added: a value of it would be ") +
+                                    beyondFileLimit() + QLatin1Char('.'));
             return Effects::None;
         }
         wing.currentWing = wing.nbWings;

@@ -26,7 +26,9 @@ public:
     // The current panel follows the scroll bar's position; a dragged thumb
     // moves it once, when released.
     void IndexWingsScroll_Change();
-    // Appends a panel continuing the last one and makes it current.
+    // Appends a panel continuing the last one and makes it current; one
+    // whose values would lie beyond what a project file holds (its root is
+    // the last panel's tip) is refused with a message.
     void IndexWingPlusButton_Click();
     // Removes the last panel (never the only one) and makes the new last current.
     void IndexWingMinusButton_Click();
