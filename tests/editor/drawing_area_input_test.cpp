@@ -17,12 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/palette.h"
 #include "base/value_reader.h"
 #include "document/mouse_protocol.h"
 #include "document/view_drawing.h"
 #include "editor/drawing/drawing_area.h"
 #include "editor/drawing/pointer_shapes.h"
 #include "editor/drawing/qimage_canvas.h"
+#include "editor/drawing/tile_grid.h"
 #include "support/drawing_area_editor.h"
 #include "support/fuselage_sections.h"
 #include "support/pointer_events.h"
@@ -46,6 +48,12 @@ struct Editor : testing::DrawingAreaEditor {
         }
         const QRect place(area.mapTo(&main, QPoint(0, 0)), area.size());
         return static_cast<QImage*>(device)->copy(place).convertToFormat(QImage::Format_RGB32);
+    }
+    // Waits until the screen shows what the canvas holds, every drawing
+    // flushed.
+    bool screenShowsTheCanvas() {
+        return QTest::qWaitFor(
+            [&] { return onScreen() == area.canvas().image().convertToFormat(QImage::Format_RGB32); }, 10000);
     }
 };
 
@@ -316,6 +324,37 @@ TEST(DrawingAreaInput, AfterADragTheImageIsAFullRedraw) {
         EXPECT_TRUE(shown == expected);
         if (shown != expected) testing::saveOutputPng(expected, std::string("drawing_area_full_redraw_") + c.name);
     }
+}
+
+// What the user sees is what the canvas holds after each flush: the view
+// shown, each step of a drag, and lines drawn above everything, which
+// damage no tile: along a tile's edge, and across the area, each repainted
+// in its pixels alone.
+TEST(DrawingAreaInput, TheScreenShowsTheCanvasAfterEveryFlush) {
+    Editor e;
+    e.show(ViewKind::VTop, ParameterTab::Wing);
+    ASSERT_TRUE(e.screenShowsTheCanvas()) << "the view shown";
+    const SymWingSections& w = e.plane.mainWing.wing(1);
+    const QPoint tip = screenAt(e.view, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true);
+    e.hover(tip);
+    QTest::mousePress(&e.area, Qt::LeftButton, {}, tip);
+    for (int step = 1; step <= 3; ++step) {
+        moveMouse(e.area, tip + QPoint(0, 6 * step), Qt::LeftButton);
+        ASSERT_TRUE(e.screenShowsTheCanvas()) << "drag step " << step;
+    }
+    QTest::mouseRelease(&e.area, Qt::LeftButton, {}, tip + QPoint(0, 18));
+    ASSERT_TRUE(e.screenShowsTheCanvas()) << "the drag's end";
+
+    QImageCanvas& canvas = e.area.canvas();
+    const double right = e.area.width() - 9, bottom = e.area.height() - 9;
+    const int edge = 3 * TileGrid::kTile;
+    canvas.line(8, edge, right, edge, kLightYellow);
+    EXPECT_TRUE(e.screenShowsTheCanvas()) << "a line along a tile's edge";
+    canvas.line(edge + 5, 8, edge + 5, bottom, kLightBlue);
+    EXPECT_TRUE(e.screenShowsTheCanvas()) << "a line down the area";
+    canvas.line(8, bottom, right, 8, kBlack);
+    EXPECT_TRUE(e.screenShowsTheCanvas()) << "a line across the area";
+    testing::saveOutputPng(e.onScreen(), "drawing_area_on_screen_after_flushes");
 }
 
 // The pointer swept row by row over each view, with no button down, lights
