@@ -56,6 +56,8 @@ TEST(ControlPictureCache, ABoxLooksAsTheStylePaintsIt) {
                                   box.setPalette(yellow);
                               }},
                              {"another size", [&] { box.resize(90, 30); }},
+                             // A wider box of the same height has a picture of its own.
+                             {"another width", [&] { box.resize(140, 30); }},
                          });
 }
 
@@ -66,6 +68,7 @@ TEST(ControlPictureCache, AScrollBarLooksAsTheStylePaintsIt) {
                              {"at its start", [&] { bar.resize(160, 17); }},
                              {"moved", [&] { bar.setValue(77); }},
                              {"at its end", [&] { bar.setValue(200); }},
+                             {"longer", [&] { bar.resize(260, 17); }},
                              {"another range", [&] { bar.setRange(1, 3); }},
                              {"disabled", [&] { bar.setEnabled(false); }},
                              {"upright and longer",
