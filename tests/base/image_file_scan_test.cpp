@@ -91,6 +91,13 @@ TEST(ImageFileScan, RefusesABitmapShorterThanThePixelsItsHeaderClaims) {
          "18446744056529682490 bytes"},
         {bitmap(2, 3, 24, 0, 8 + 8 + 6), ""},  // the last row without its padding
         {bitmap(2, 3, 24, 0, 24), ""},
+        // Rows of fewer bits than whole bytes: the last row's partly used byte is needed too.
+        {bitmap(9, 2, 1, 0, 4 + 1),
+         "the bitmap file holds 59 bytes, but its header claims 9 x 2 pixels, which need 60 bytes"},
+        {bitmap(9, 2, 1, 0, 4 + 2), ""},
+        {bitmap(3, 2, 4, 0, 4 + 1),
+         "the bitmap file holds 59 bytes, but its header claims 3 x 2 pixels, which need 60 bytes"},
+        {bitmap(3, 2, 4, 0, 4 + 2), ""},
         {bitmap(3000, 3000, 8, 1, 4), ""},  // run-length coded: its size is not known before decoding
         {"GIF89a", ""},
     };
