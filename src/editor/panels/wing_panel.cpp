@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "document/plane.h"
-#include "document/project_file.h"
+#include "document/project_saving.h"
 #include "editor/commands/user_dialogs.h"
 #include "editor/panels/field_table.h"
 #include "editor/panels/length_text.h"
