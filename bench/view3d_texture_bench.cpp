@@ -55,14 +55,14 @@ void BM_JpegToTextureBytes(benchmark::State& state) {
     ConversionProgressWindow progress;
     bool loaded = false;
     std::int32_t xtex = 0, ytex = 0;
-    std::vector<std::uint8_t> bytes;
+    TexturePixels bytes;
     const TextureFields fields{file, loaded, xtex, ytex, bytes};
     TextureSteps steps;
     steps.quarterTurn = state.range(0) != 0;
     for (auto _ : state) {
         loaded = false;
         loadPartTexture(fields, steps, converter, progress);
-        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(bytes.get());
     }
 }
 
