@@ -78,22 +78,17 @@ PointerShape pointerShapeFor(const Hover& hover, ViewKind mode, const ViewState&
     const auto set = [&p](int value) { p.value = value; };
     const auto custom = [&p](PointerIcon icon) { p = {kPointerCustom, icon}; };
     const bool shift = view.shiftkey;
-    if (hover.wing) {
+    // The wing and the stabiliser show the same pointers for the same parts.
+    const auto liftingSurface = [&](std::int32_t part) {
         if (shift)
             set(kPointerSizeWE);
-        else if (liftingEdge(hover.wingPart))
+        else if (liftingEdge(part))
             set(kPointerSizeNS);
         else
             custom(PointerIcon::NorthSouth);
-    }
-    if (hover.stab) {
-        if (shift)
-            set(kPointerSizeWE);
-        else if (liftingEdge(hover.stabPart))
-            set(kPointerSizeNS);
-        else
-            custom(PointerIcon::NorthSouth);
-    }
+    };
+    if (hover.wing) liftingSurface(hover.wingPart);
+    if (hover.stab) liftingSurface(hover.stabPart);
     if (hover.fuselage) {
         if (mode == ViewKind::VTop)
             set(shift ? kPointerSizeNS : kPointerSizeWE);
