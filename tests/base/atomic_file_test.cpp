@@ -1,7 +1,6 @@
 #include "base/atomic_file.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "base/file_errors.h"
 #include "base/line_writer.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 #include "support/watched_fifo.h"
 
@@ -164,14 +164,10 @@ void killedSave(const fs::path& target) {
     ASSERT_TRUE(WIFSIGNALED(status));
 }
 
-// How the save of a child process run as an ordinary user ended.
-enum ChildEnd : int { kSaved = 0, kSaveFailed = 1, kNoOrdinaryUser = 2, kFolderOpens = 3 };
-
 // A folder the user may write but not read (mode 0333) cannot be opened to
 // be flushed; the save that renamed its file into it has succeeded all the
 // same, and the file is whole. The superuser opens any folder, so the save
-// runs in a child process as an ordinary user ("nobody" when the test runs
-// as the superuser); where that cannot be had, the test is skipped.
+// runs as an ordinary user; where that cannot be had, the test is skipped.
 TEST(AtomicFile, SavesIntoAFolderThatCannotBeRead) {
     TempDir dir;
     const fs::path folder = dir.path() / "drop";
@@ -180,32 +176,15 @@ TEST(AtomicFile, SavesIntoAFolderThatCannotBeRead) {
     save(target, "old design");
     fs::permissions(dir.path(), fs::perms(0755));
     fs::permissions(folder, fs::perms(0333));
-    const struct passwd* nobody = ::getpwnam("nobody");
-    const bool superuser = ::geteuid() == 0;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (superuser && (nobody == nullptr || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
-            _exit(kNoOrdinaryUser);
+    {
+        testing::OrdinaryUser user;
+        if (!user.acting() || !testing::closedToUser(folder)) {
+            fs::permissions(folder, fs::perms(0755));
+            GTEST_SKIP() << "no ordinary user here to whom such a folder is closed";
         }
-        // The folder must be one this user may write in and not open.
-        if (::access(folder.c_str(), W_OK | X_OK) != 0) _exit(kNoOrdinaryUser);
-        if (::open(folder.c_str(), O_RDONLY | O_DIRECTORY) >= 0) _exit(kFolderOpens);
-        try {
-            save(target, "new design");
-        } catch (const WriteError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            _exit(kSaveFailed);
-        }
-        _exit(kSaved);
+        EXPECT_NO_THROW(save(target, "new design"));
     }
-    int status = 0;
-    waitpid(child, &status, 0);
     fs::permissions(folder, fs::perms(0755));
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kNoOrdinaryUser || WEXITSTATUS(status) == kFolderOpens) {
-        GTEST_SKIP() << "no ordinary user here to whom such a folder is closed";
-    }
-    EXPECT_EQ(WEXITSTATUS(status), kSaved);
     EXPECT_EQ(TempDir::read(target), "new design\r\n");
     Names names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());

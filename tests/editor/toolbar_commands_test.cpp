@@ -26,6 +26,7 @@
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
 #include "support/project_text.h"
 #include "support/screen_grab.h"
 #include "support/snapshot.h"
@@ -489,6 +490,38 @@ TEST(ToolbarCommands, ASaveThatCannotBeWrittenKeepsTheProjectUnsaved) {
     EXPECT_EQ(testing::TempDir::read(dir.path() / "old.flx"), "old project");
     EXPECT_FALSE(fs::exists(dir.path() / "no folder"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// Save into a folder the user may write but not read (mode 0333) over a
+// project there: the folder cannot be opened to flush it, yet the file is
+// replaced whole, the save says nothing and the project counts as saved.
+TEST(ToolbarCommands, SaveIntoAFolderTheUserMayWriteButNotRead) {
+    testing::TempDir dir;
+    const fs::path folder = dir.path() / "drop";
+    fs::create_directory(folder);
+    dir.write("drop/plane.flx", "old project");
+    fs::permissions(dir.path(), fs::perms(0755));
+    fs::permissions(folder, fs::perms(0333));
+    testing::EditorWindow editor;
+    MainWindow& main = editor.startSettled();
+    main.plane().mainWing.wing(1).span = 333;
+    main.state().savedProject = false;
+    editor.dialogs.saveChoices = {{qPath(folder / "plane.flx"), 1}};
+    {
+        testing::OrdinaryUser user;
+        if (!user.acting() || !testing::closedToUser(folder)) {
+            fs::permissions(folder, fs::perms(0755));
+            GTEST_SKIP() << "no ordinary user here to whom such a folder is closed";
+        }
+        main.Bar_ButtonClick("Save");
+    }
+    fs::permissions(folder, fs::perms(0755));
+    for (const QString& warning : editor.dialogs.warnings) ADD_FAILURE() << warning.toStdString();
+    EXPECT_TRUE(main.state().savedProject);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    Plane reread;
+    readProject(reread, folder / "plane.flx");
+    EXPECT_EQ(reread.mainWing.wing(1).span, 333);
 }
 
 // Save then Open gives back a changed aircraft field by field: hidden
