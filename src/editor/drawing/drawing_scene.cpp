@@ -18,16 +18,6 @@ bool sameEnds(const QLineF& a, const QLineF& b) {
     return sameLine(a, b) || (a.x1() == b.x2() && a.y1() == b.y2() && a.x2() == b.x1() && a.y2() == b.y1());
 }
 
-// Whether `line` lights only the pixel that `before`, the line drawn just
-// before it, lights alone, in the same colour: many of the short lines of a
-// part drawn small fall within one pixel, and drawing them after the first
-// changes no pixel.
-bool addsNothing(const QLineF& before, PaletteColor beforeColor, const QLineF& line, PaletteColor color) {
-    if (beforeColor != color) return false;
-    const std::optional<QPoint> pixel = PixelLines::onlyPixel(line);
-    return pixel && PixelLines::onlyPixel(before) == pixel;
-}
-
 std::uint64_t orderOf(std::uint64_t place, std::uint32_t index) { return place << 32 | index; }
 
 }  // namespace
@@ -111,10 +101,13 @@ void DrawingScene::drawInPart(Slot& slot, const QLineF& line, PaletteColor color
         slot.cursor = 0;
         if (slot.place == 0) givePlace(slot);
     }
-    if (slot.cursor > 0) {
-        const Stored& before = lines_[slot.lines[slot.cursor - 1]];
-        if (addsNothing(before.line, before.color, line, color)) return;
-    }
+    // Many of the short lines of a part drawn small fall within one pixel:
+    // one that lights only the pixel the line kept before it lit alone, in
+    // the same colour, changes no pixel and is not kept.
+    const std::optional<QPoint> pixel = PixelLines::onlyPixel(line);
+    if (slot.cursor > 0 && pixel && pixel == slot.lastPixel && color == slot.lastColor) return;
+    slot.lastPixel = pixel;
+    slot.lastColor = color;
     if (slot.cursor < slot.lines.size()) {
         change(slot.lines[slot.cursor], line, color);
     } else {

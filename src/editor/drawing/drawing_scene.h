@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <QLineF>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -98,6 +100,9 @@ private:
         std::vector<std::uint32_t> lines;
         std::uint32_t cursor = 0;  // the next line of the drawing under way
         bool drawing = false;
+        // The pixel the line before the cursor lights alone, if so, and its colour.
+        std::optional<QPoint> lastPixel;
+        PaletteColor lastColor = 0;
     };
 
     Slot& slotOf(const void* part);
