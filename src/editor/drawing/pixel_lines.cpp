@@ -29,18 +29,6 @@ PixelLines::PixelLines(QImage& image, const TileGrid& grid, const std::vector<st
     inTiles_ = inTiles.data();
 }
 
-std::optional<QPoint> PixelLines::onlyPixel(const QLineF& line) {
-    // Most lines are longer: they are told apart before any rounding.
-    if (!(std::abs(line.dx()) < 1 && std::abs(line.dy()) < 1)) return std::nullopt;
-    const double x = std::floor(line.x1() + 0.5);
-    const double y = std::floor(line.y1() + 0.5);
-    // Beyond a whole number's range a pixel is off any image anyway.
-    constexpr double kFar = 1e9;
-    if (!(std::abs(x) < kFar && std::abs(y) < kFar)) return std::nullopt;
-    if (std::floor(line.x2() + 0.5) != x || std::floor(line.y2() + 0.5) != y) return std::nullopt;
-    return QPoint(static_cast<int>(x), static_cast<int>(y));
-}
-
 template <bool kAcrossX, bool kInTiles>
 void PixelLines::light(const Steps& s) const {
     const QRgb pixel = pixel_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     void draw(const QLineF& line, PaletteColor color);
 
     // The pixel a line lights when both its ends lie within that one pixel;
-    // nothing for a longer line or ends that are not numbers.
+    // nothing for a longer line or ends that are not numbers. Inline: the
+    // drawing scene asks it of every line a part draws.
     static std::optional<QPoint> onlyPixel(const QLineF& line);
 
 private:
@@ -57,5 +59,17 @@ private:
     PaletteColor color_;                     // the colour of the last line, as `pixel_`
     QRgb pixel_;
 };
+
+inline std::optional<QPoint> PixelLines::onlyPixel(const QLineF& line) {
+    // Most lines are longer: they are told apart before any rounding.
+    if (!(std::abs(line.dx()) < 1 && std::abs(line.dy()) < 1)) return std::nullopt;
+    const double x = std::floor(line.x1() + 0.5);
+    const double y = std::floor(line.y1() + 0.5);
+    // Beyond a whole number's range a pixel is off any image anyway.
+    constexpr double kFar = 1e9;
+    if (!(std::abs(x) < kFar && std::abs(y) < kFar)) return std::nullopt;
+    if (std::floor(line.x2() + 0.5) != x || std::floor(line.y2() + 0.5) != y) return std::nullopt;
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
 
 }  // namespace ferlo
