@@ -48,6 +48,18 @@ void decodeSceneTextures(Plane& plane, ImageConverter& converter, ConversionProg
     forEachTexturedPart(plane, [&](auto& part) { part.textureMap(context); });
 }
 
+bool sceneTexturesWaiting(const Plane& plane) {
+    bool waiting = false;
+    try {
+        forEachTexturedPart(plane, [&](const auto& part) {
+            waiting = waiting || (!part.texture_filename().empty() && !part.texture_loaded);
+        });
+    } catch (const std::out_of_range&) {
+        // A list count naming a part the list does not hold: the scene ends there.
+    }
+    return waiting;
+}
+
 std::vector<SceneTexture> sceneTextures(const Plane& plane) {
     std::vector<SceneTexture> textures;
     try {

@@ -47,6 +47,8 @@ std::vector<SceneTexture> sceneTextures(const Plane& plane);
 // drawn without its texture.
 void decodeSceneTextures(Plane& plane, ImageConverter& converter, ConversionProgress& progress,
                          TextureErrorNotifier& notifier);
+// Whether a part the scene draws has an image that is not decoded yet.
+bool sceneTexturesWaiting(const Plane& plane);
 
 // ---- The part drawers and their vertex operations ----
 

@@ -148,7 +148,7 @@ void SceneView::showEvent(QShowEvent* event) {
     ensureContext();
 }
 
-void SceneView::prepareFrame() {
+void SceneView::prepareFrame(bool onScreen) {
     if (plane_.units != cameraUnits_ && livePose_) {
         // The live camera was made for the other unit (the model would be
         // shown 25 times too large or too small): the same camera in the
@@ -157,6 +157,7 @@ void SceneView::prepareFrame() {
         setViewTransform(pose.panX, pose.panY, pose.zoom, pose.yaw, pose.pitch);
     }
     if (!rebuildPending_) return;
+    if (onScreen && list_ != 0 && sceneTexturesWaiting(plane_)) showFrame(true);
     rebuildPending_ = false;
     listValid_ = false;
     ++rebuilds_;
@@ -170,10 +171,14 @@ void SceneView::prepareFrame() {
 
 void SceneView::paintOnScreen() {
     if (!window_->isExposed() || !ensureContext()) return;
-    prepareFrame();
+    prepareFrame(true);
+    showFrame();
+}
+
+void SceneView::showFrame(bool standing) {
     if (!context_->makeCurrent(window_)) return;
     const qreal ratio = window_->devicePixelRatio();
-    drawFrame(static_cast<int>(window_->width() * ratio), static_cast<int>(window_->height() * ratio));
+    drawFrame(static_cast<int>(window_->width() * ratio), static_cast<int>(window_->height() * ratio), standing);
     context_->swapBuffers(window_);
     context_->doneCurrent();
 }
@@ -181,7 +186,7 @@ void SceneView::paintOnScreen() {
 QImage SceneView::grabFramebuffer() {
     const QSize pixels = size() * devicePixelRatioF();
     if (pixels.isEmpty() || !ensureContext()) return {};
-    prepareFrame();
+    prepareFrame(false);
     if (!context_->makeCurrent(&offscreenSurface())) return {};
     if (!grabTarget_ || grabTarget_->size() != pixels) {
         // RGB like the window, so the picture reads back opaque.
@@ -196,7 +201,7 @@ QImage SceneView::grabFramebuffer() {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-void SceneView::drawFrame(int width, int height) {
+void SceneView::drawFrame(int width, int height, bool standing) {
     if (!stateApplied_) {
         applyFixedState();
         stateApplied_ = true;
@@ -205,7 +210,7 @@ void SceneView::drawFrame(int width, int height) {
     loadCamera(transform_);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (listValid_) {
+    if (listValid_ || (standing && list_ != 0)) {
         glCallList(list_);
     } else {
         recordScene();

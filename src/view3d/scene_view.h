@@ -117,13 +117,19 @@ private:
     QOffscreenSurface& offscreenSurface();
     // A frame in the window, when it is shown.
     void paintOnScreen();
+    // The frame drawn into the window and shown; `standing`: the list
+    // recorded last is replayed even while a rebuild is pending.
+    void showFrame(bool standing = false);
     // Before a frame: the live camera converted when the model's unit is not
     // the one it was made for; the geometry and textures rebuilt when a
-    // rebuild is pending.
-    void prepareFrame();
+    // rebuild is pending. `onScreen`: images still to decode take a while,
+    // so the frame as it stands is shown first (nothing of a dialog just
+    // closed stays over the view meanwhile).
+    void prepareFrame(bool onScreen);
     // One frame into the current framebuffer of `width` x `height` pixels:
-    // the projection, the camera, then the list replayed or recorded.
-    void drawFrame(int width, int height);
+    // the projection, the camera, then the list replayed or recorded
+    // (`standing`: as showFrame).
+    void drawFrame(int width, int height, bool standing = false);
     void recordScene();
 
     Plane& plane_;

@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QTest>
 
 #include <GL/gl.h>
 
@@ -20,6 +23,7 @@
 #include "document/plane_operations.h"
 #include "support/fake_image_converter.h"
 #include "support/project_text.h"
+#include "support/screen_grab.h"
 #include "support/temp_dir.h"
 #include "view3d/qt_image_converter.h"
 #include "view3d/surface_format.h"
@@ -261,6 +265,46 @@ TEST_F(SceneViewTest, RebuildsUploadEachTextureImageOnce) {
     picture(*view);
     EXPECT_EQ(view->textures().size(), 0u);
     EXPECT_TRUE(textureErrors.takePending().empty());
+}
+
+// The view on the screen, read back (run alone: no other test's window
+// stands over it).
+class SceneViewOnScreen : public SceneViewTest {};
+
+// Images still to decode take a while: the view first shows its frame as it
+// stands, so that nothing of a dialog just closed over it stays there while
+// they decode.
+TEST_F(SceneViewOnScreen, TheFrameIsShownBeforeImagesDecode) {
+    struct WatchedConverter : QtImageConverter {
+        std::function<void()> onLoad;
+        void load(const std::string& path, const DecodeSize& decodeSize) override {
+            if (onLoad) onLoad();
+            QtImageConverter::load(path, decodeSize);
+        }
+    } watched;
+    SceneServices watchedServices{watched, progress, textureErrors, fatal};
+    SceneView view(plane, watchedServices);
+    view.resize(320, 240);
+    view.initGL();
+    look(view, kStartCamera);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QPoint middle = view.rect().center();
+    const QRgb aircraft = picture(view).pixel(middle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testing::screenOf(view).pixel(middle) == aircraft; }, 5000));
+
+    std::optional<QImage> shownAtDecode;
+    watched.onLoad = [&] {
+        if (!shownAtDecode) shownAtDecode = testing::screenOf(view);
+    };
+    ASSERT_TRUE(testing::closeDialogOver(view));
+    testing::TempDir dir;
+    plane.fuselages.fuselage(1).setTexture(writeTwoColourImage(dir));
+    view.renderScene(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAtDecode.has_value(); }, 10000));
+    savePicture(*shownAtDecode, "view3d_shown_while_images_decode");
+    EXPECT_EQ(shownAtDecode->pixel(middle), aircraft);
+    EXPECT_EQ(countColour(*shownAtDecode, QColor(Qt::magenta).rgb()), 0);
 }
 
 TEST_F(SceneViewTest, InitialisationsSetTheProjectionAndTheCommittedAngles) {
