@@ -122,8 +122,7 @@ TEST(TracingPictures, LoadResizeKeepPerViewAndClear) {
 
 // Cancelling the open dialog: the view has no picture, the items that act on
 // one are greyed, and Lock Zoom is greyed but keeps its mark (and the zoom
-// stays locked); the picture stays on screen until the next redraw, which
-// no longer paints it.
+// stays locked); the view is drawn without the picture at once.
 TEST(TracingPictures, ACancelledLoadLeavesTheViewWithoutItsPicture) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -137,10 +136,12 @@ TEST(TracingPictures, ACancelledLoadLeavesTheViewWithoutItsPicture) {
     const QImage withPicture = c.DrawArea->canvas().image();
     ASSERT_GT(redShare(withPicture, place), 0.8);
 
+    const double zoom = main.state().view.zoom;
     main.pictures().loadBitmap();  // cancelled
     EXPECT_FALSE(vtop.bitmapLoaded);
     EXPECT_EQ(itemsOf(c), (Items{false, false, false, false, true}));
-    EXPECT_EQ(c.DrawArea->canvas().image(), withPicture);
+    EXPECT_EQ(redShare(c.DrawArea->canvas().image(), place), 0.0);
+    EXPECT_EQ(main.state().view.zoom, zoom);
     main.state().view.zoom = 3;
     main.follow(Effects::RedrawView | Effects::Render3D);
     EXPECT_EQ(redShare(c.DrawArea->canvas().image(), place), 0.0);

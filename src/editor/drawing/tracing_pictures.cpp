@@ -51,10 +51,12 @@ void TracingPictures::loadBitmap() {
     TracingPicture& p = main_.state().picture();
     p.bitmapFile = main_.dialogs().openFile(pictureFilter());
     if (p.bitmapFile.isEmpty()) {
-        // The picture stays on screen until the view is next drawn, without it.
+        // The view has no picture now: it is drawn without it at once, so
+        // that the screen never shows a picture the view no longer has.
         p.bitmapLoaded = false;
         c.LockZoom->setEnabled(false);
         enableItemsOfView();
+        main_.follow(Effects::RedrawView);
         return;
     }
     clearBitmap();
