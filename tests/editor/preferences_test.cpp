@@ -23,6 +23,7 @@
 #include "editor/panels/length_text.h"
 #include "editor/panels/parameter_panels.h"
 #include "editor/panels/stab_panel.h"
+#include "editor/panels/wing_panel.h"
 #include "support/editor_window.h"
 #include "support/file_size_limit.h"
 #include "support/project_text.h"
@@ -66,11 +67,17 @@ TEST(LengthText, FormatsInchesWithTwoDecimalsAndMillimetresRoundedDown) {
         const char* text;
     };
     const Case cases[] = {
-        {27.559055, LengthUnit::Inches, "27.56"}, {0.5, LengthUnit::Inches, ".50"},
-        {0, LengthUnit::Inches, ".00"},           {-0.5, LengthUnit::Inches, "-.50"},
-        {1400, LengthUnit::Inches, "1400.00"},    {12.9, LengthUnit::Millimeters, "12"},
-        {-0.5, LengthUnit::Millimeters, "-1"},    {-0.0, LengthUnit::Millimeters, "0"},
+        {27.559055, LengthUnit::Inches, "27.56"},
+        {0.5, LengthUnit::Inches, ".50"},
+        {0, LengthUnit::Inches, ".00"},
+        {-0.5, LengthUnit::Inches, "-.50"},
+        {1400, LengthUnit::Inches, "1400.00"},
+        {12.9, LengthUnit::Millimeters, "12"},
+        {-0.5, LengthUnit::Millimeters, "-1"},
+        {-0.0, LengthUnit::Millimeters, "0"},
         {1400, LengthUnit::Millimeters, "1400"},
+        {230 / 25.4 * 25.4, LengthUnit::Millimeters, "230"},
+        {229.9999, LengthUnit::Millimeters, "229"},
     };
     for (const Case& c : cases) EXPECT_EQ(Formatter(c.value, c.unit), c.text) << c.value;
 }
@@ -230,6 +237,9 @@ TEST(Preferences, MillimetresToInchesAndBack) {
     EXPECT_NEAR(main.plane().mainWing.wing(1).span, 700, 1e-9);
     EXPECT_NEAR(main.plane().stab.span, 250, 1e-9);
     EXPECT_FALSE(main.state().savedProject);
+    // The lengths come back as the boxes showed them before.
+    main.setTab(ParameterTab::Wing);
+    EXPECT_EQ(main.panels().wing().boxes.LengthB->text(), "230");
 }
 
 // "50" then Close halves every length (exactly what rescaling by one half

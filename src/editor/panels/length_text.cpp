@@ -1,6 +1,7 @@
 #include "editor/panels/length_text.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <QRegularExpression>
@@ -10,8 +11,21 @@
 
 namespace ferlo {
 
+namespace {
+
+// The greatest whole number not above x; a value within a few units in the
+// last place below a whole number (a length converted to inches and back)
+// counts as that number.
+double wholeBelow(double x) {
+    const double whole = std::floor(x);
+    const double next = whole + 1;
+    return next - x <= 4 * std::numeric_limits<double>::epsilon() * std::abs(next) ? next : whole;
+}
+
+}  // namespace
+
 QString Formatter(double x, LengthUnit unit) {
-    if (unit == LengthUnit::Millimeters) return QString::number(std::floor(x) + 0.0, 'f', 0);
+    if (unit == LengthUnit::Millimeters) return QString::number(wholeBelow(x) + 0.0, 'f', 0);
     QString text = QString::number(x, 'f', 2);
     const qsizetype digit = text.startsWith('-') ? 1 : 0;
     if (text.mid(digit, 2) == QStringLiteral("0.")) text.remove(digit, 1);
