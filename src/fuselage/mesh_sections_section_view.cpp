@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/canvas.h"
 #include "base/screen_outline.h"
 #include "fuselage/mesh_sections.h"
 
@@ -38,7 +39,10 @@ std::optional<float> MeshSections::zoomSectionSet(int w, int h) {
 
 void MeshSections::drawSection(Canvas& box) const {
     if (!slotOf(sel_sec)) return;  // no section selected: the box keeps its picture
-    box.clear();
+    // The box shows this drawing alone, drawn as one part of the box in
+    // place of the one before: a canvas that keeps its parts repaints only
+    // what changed, nothing when the section looks the same.
+    const PartDrawing drawing(box, &box);
     const double z = szoom;
     const double centre = box.width() / 2;
     const double halfWidth = widthGet() * z / 2;

@@ -2,10 +2,12 @@
 // size and its outline.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,9 +103,24 @@ TEST(MeshSectionsSectionView, TheSectionFillsTheBoxFromItsTopEdge) {
                     {100 + c, 54 + s},
                     {190, 54}},
                    "eight points");
-    RecordingCanvas box(200, 180);
+    // The drawing is one part of the box, in place of what the box showed.
+    struct PartsCanvas : RecordingCanvas {
+        using RecordingCanvas::RecordingCanvas;
+        const void* beginPart(const void* part) override {
+            parts.push_back({part, calls().size()});
+            return nullptr;
+        }
+        void endPart(const void* before) override {
+            EXPECT_EQ(before, nullptr);
+            ended = calls().size();
+        }
+        std::vector<std::pair<const void*, std::size_t>> parts;  // the part and the calls before it
+        std::size_t ended = 0;
+    } box(200, 180);
     fuselage.drawSection(box);
-    EXPECT_EQ(box.calls().front().op, RecordingCanvas::Op::Clear);
+    ASSERT_EQ(box.parts.size(), 1u);
+    EXPECT_EQ(box.parts[0], (std::pair<const void*, std::size_t>{&box, 0}));
+    EXPECT_EQ(box.ended, box.calls().size());
     EXPECT_EQ(box.segments().front().x1, 190);  // the ends of the widest line are placed exactly
     EXPECT_EQ(box.segments()[3].x2, 10);
 
