@@ -1,5 +1,6 @@
 #include "ui_core/main_window_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ferlo {
@@ -17,7 +18,10 @@ MainWindowLayout layoutMainWindow(int workAreaWidth, int workAreaHeight, int too
     parameters.height = smallFonts ? kSmallFontsParametersHeight : kParametersHeight;
     parameters.width = 2 * t;
     parameters.left = 0;
-    parameters.top = workAreaHeight - parameters.height - toolbarHeight;
+    // The tabs end the toolbar's height above the work area's bottom; on a
+    // work area too low for them they start under the toolbar instead, which
+    // they would otherwise cover, and their lower rows go out of sight.
+    parameters.top = std::max(toolbarHeight, workAreaHeight - parameters.height - toolbarHeight);
 
     layout.logo = {0, toolbarHeight, t - 3, parameters.top - toolbarHeight};
     layout.logoVisible = workAreaWidth > (smallFonts ? kSmallFontsLogoMinWorkAreaWidth : kLogoMinWorkAreaWidth);

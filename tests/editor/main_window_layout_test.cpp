@@ -1,5 +1,7 @@
 #include "ui_core/main_window_layout.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,7 @@ TEST(MainWindowLayout, TheStartedWindowIsLaidOutFromTheScreen) {
         {1280, 1024, 120, false, 228, 540, true}, {800, 700, 120, false, 228, 540, false},
         {1024, 768, 96, true, 190, 450, true},    {700, 700, 96, true, 190, 450, false},
         {1024, 768, 96, false, 228, 540, true},   {1024, 768, 97, true, 228, 540, true},
+        {640, 480, 120, false, 228, 540, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -50,7 +53,8 @@ TEST(MainWindowLayout, TheStartedWindowIsLaidOutFromTheScreen) {
         const int bar = controls.Bar->height();
         const MainWindowLayout layout = layoutMainWindow(c.width, c.height, bar, c.column == 190);
         expectRect(layoutRectOf(*controls.Parameters),
-                   {0, c.height - c.parametersHeight - bar, 2 * c.column, c.parametersHeight}, "tabs");
+                   {0, std::max(bar, c.height - c.parametersHeight - bar), 2 * c.column, c.parametersHeight}, "tabs");
+        EXPECT_GE(controls.Parameters->y(), controls.Bar->geometry().bottom()) << "the tabs cover the toolbar";
         expectRect(layoutRectOf(*controls.DrawArea), layout.drawArea, "drawing area");
         expectRect(layoutRectOf(*controls.Render), layout.render, "3D box");
         EXPECT_EQ(controls.DrawArea->x(), c.column);

@@ -10,8 +10,8 @@ namespace {
 using testing::expectRect;
 
 // The arithmetic for a 30-pixel toolbar: the tabs end 30 pixels above the
-// work area's bottom, the views split the height at its middle and end 10
-// pixels short of the right edge, the logo fills the column above the tabs.
+// work area's bottom (or start under the toolbar where the area is too low), the views split the height at its middle
+// and end 10 pixels short of the right edge, the logo fills the column above the tabs.
 TEST(MainWindowLayout, PlacesTheTabsTheLogoAndTheViewsFromTheWorkArea) {
     struct Case {
         int width, height;
@@ -26,6 +26,8 @@ TEST(MainWindowLayout, PlacesTheTabsTheLogoAndTheViewsFromTheWorkArea) {
         {801, 600, false, {0, 30, 456, 540}, {0, 30, 225, 0}, {228, 300, 563, 270}, {228, 30, 563, 270}, true},
         {700, 600, true, {0, 120, 380, 450}, {0, 30, 187, 90}, {190, 300, 500, 270}, {190, 30, 500, 270}, false},
         {701, 600, true, {0, 120, 380, 450}, {0, 30, 187, 90}, {190, 300, 501, 270}, {190, 30, 501, 270}, true},
+        // Too low for the tabs: they start under the toolbar.
+        {640, 480, false, {0, 30, 456, 540}, {0, 30, 225, 0}, {228, 240, 402, 210}, {228, 30, 402, 210}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
