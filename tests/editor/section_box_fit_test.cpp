@@ -76,31 +76,36 @@ struct Editor : testing::DrawingAreaEditor {
     }
 };
 
-// Hovering over another section's line selects it: the tab shows it, the
-// box fitted to it, in Side and in HTop.
-TEST(SectionBoxFit, AHoverOverAnotherSectionFitsTheBoxToIt) {
+// Runs `check` on an editor showing the fuselage tab in Side, then on one
+// in HTop, with the view's kind and name.
+template <typename Check>
+void inSideAndHTop(Check check) {
     for (ViewKind kind : {ViewKind::Side, ViewKind::HTop}) {
         const std::string view = kind == ViewKind::Side ? "side" : "htop";
         SCOPED_TRACE(view);
         Editor e;
         e.show(kind, ParameterTab::Fuselage);
+        check(e, kind, view);
+    }
+}
+
+// Hovering over another section's line selects it: the tab shows it, the
+// box fitted to it, in Side and in HTop.
+TEST(SectionBoxFit, AHoverOverAnotherSectionFitsTheBoxToIt) {
+    inSideAndHTop([](Editor& e, ViewKind kind, const std::string& view) {
         for (int d : {2, 3, 1}) {
             moveMouse(e.area, e.sectionLine(d, kind));
             ASSERT_EQ(e.fuselage().sel_sec, d);
             e.expectFitted("hover_" + view + "_section_" + std::to_string(d));
         }
-    }
+    });
 }
 
 // A Ctrl-click with no move inserts a section into a gap (the new one is
 // selected) or removes the section under the pointer (the one after it is
 // selected): the box shows the selected section fitted.
 TEST(SectionBoxFit, ACtrlClickInsertOrRemoveFitsTheBoxToTheSelectedSection) {
-    for (ViewKind kind : {ViewKind::Side, ViewKind::HTop}) {
-        const std::string view = kind == ViewKind::Side ? "side" : "htop";
-        SCOPED_TRACE(view);
-        Editor e;
-        e.show(kind, ParameterTab::Fuselage);
+    inSideAndHTop([](Editor& e, ViewKind kind, const std::string& view) {
         const testing::SectionValues first = testing::sectionAt(e.fuselage(), 1);
         const QPoint gap = kind == ViewKind::Side ? screenAt(e.view, 100, first.elevation + 5, false)
                                                   : screenAt(e.view, 100, e.fuselage().shift, true);
@@ -113,18 +118,14 @@ TEST(SectionBoxFit, ACtrlClickInsertOrRemoveFitsTheBoxToTheSelectedSection) {
         ASSERT_EQ(e.fuselage().nb_sections, 3);
         ASSERT_EQ(e.fuselage().sel_sec, 3);  // the tail section, 10 x 10
         e.expectFitted("ctrl_remove_" + view);
-    }
+    });
 }
 
 // A Ctrl-click on the last section's line removes it and selects the new
 // last one: the label, the boxes and the section box show that section (not
 // the removed one, nor zeros), and a width typed there reaches it.
 TEST(SectionBoxFit, RemovingTheLastSectionSelectsTheNewLastOne) {
-    for (ViewKind kind : {ViewKind::Side, ViewKind::HTop}) {
-        const std::string view = kind == ViewKind::Side ? "side" : "htop";
-        SCOPED_TRACE(view);
-        Editor e;
-        e.show(kind, ParameterTab::Fuselage);
+    inSideAndHTop([](Editor& e, ViewKind kind, const std::string& view) {
         moveMouse(e.area, e.sectionLine(3, kind));
         ASSERT_EQ(e.fuselage().sel_sec, 3);
         e.clickWithCtrl(e.sectionLine(3, kind));
@@ -140,7 +141,7 @@ TEST(SectionBoxFit, RemovingTheLastSectionSelectsTheNewLastOne) {
         EXPECT_EQ(testing::sectionAt(e.fuselage(), 2).width, 75);
         EXPECT_EQ(width->toolTip(), "");
         e.expectFitted("ctrl_remove_last_typed_" + view);
-    }
+    });
 }
 
 // Dragging a section's top or bottom point in Side, or a side point in
