@@ -15,7 +15,7 @@ void checkImageSize(const std::string& file, std::int64_t width, std::int64_t he
 }
 
 void checkDecodeCost(const std::string& file, std::int64_t width, std::int64_t height) {
-    const std::int64_t bytes = width * height * 4;
+    const std::int64_t bytes = decodeBytes(width, height);
     if (bytes > kMaxDecodeBytes) {
         const auto megabytes = [](std::int64_t b) { return std::to_string((b + (1 << 20) - 1) >> 20); };
         throw ImageError(file, "the image is " + std::to_string(width) + " x " + std::to_string(height) +

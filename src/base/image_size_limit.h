@@ -20,6 +20,9 @@ void checkImageSize(const std::string& file, std::int64_t width, std::int64_t he
 // whole, as a format that cannot decode at a smaller size (PNG, bitmap) must.
 inline constexpr std::int64_t kMaxDecodeBytes = std::int64_t{256} << 20;
 
+// What decoding `width` x `height` pixels takes, counted so.
+constexpr std::int64_t decodeBytes(std::int64_t width, std::int64_t height) { return width * height * 4; }
+
 // Throws ImageError naming `file`, the size, what its decode takes and the
 // limit when decoding `width` x `height` pixels (each side checked by
 // checkImageSize) takes more than kMaxDecodeBytes.

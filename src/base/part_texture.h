@@ -37,9 +37,9 @@ struct TextureSteps {
 void loadPartTexture(const TextureFields& part, const TextureSteps& steps, ImageConverter& converter,
                      ConversionProgress& progress);
 
-// Turns a part's image into the current OpenGL texture: without an image
-// nothing at all; otherwise loadPartTexture, then the upload of the bytes at
-// every call. Failures as loadPartTexture's.
+// A part's image decoded and handed to the context's upload: without an
+// image nothing at all; otherwise loadPartTexture, then the upload of the
+// bytes at every call. Failures as loadPartTexture's.
 void mapPartTexture(const TextureFields& part, const TextureSteps& steps, TextureContext& context);
 
 // mapPartTexture for a part the 3D view draws: a failing image is reported to

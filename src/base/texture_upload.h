@@ -20,9 +20,10 @@ using TexturePixels = std::shared_ptr<const std::vector<std::uint8_t>>;
 // The pixels' bytes; none for no pixels.
 const std::vector<std::uint8_t>& bytesOf(const TexturePixels& pixels);
 
-// Hands a part's texture to the 3D view as the current 2D texture and enables
-// texturing; called with the 3D view's rendering context current. `rgb` holds
-// three bytes (red, green, blue) a pixel, row after row, row 0 first.
+// Receives a part's texture at each texture mapping. `rgb` holds three bytes
+// (red, green, blue) a pixel, row after row, row 0 first. The 3D view takes
+// the decoded pixels when it records its scene, so its decode hands them to
+// no one here.
 class TextureUpload {
 public:
     virtual ~TextureUpload() = default;

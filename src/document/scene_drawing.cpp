@@ -22,6 +22,16 @@ public:
     void upload(std::int32_t, std::int32_t, const std::vector<std::uint8_t>&, TextureWrap) override {}
 };
 
+// The textured parts the scene draws, read as they stand: a list count
+// naming a part the list does not hold ends the walk there.
+template <typename Visit>
+void readDrawnTexturedParts(const Plane& plane, Visit visit) {
+    try {
+        forEachDrawnTexturedPart(plane, visit);
+    } catch (const std::out_of_range&) {
+    }
+}
+
 }  // namespace
 
 void drawScene(const Plane& plane, SceneSink& sink) {
@@ -45,30 +55,22 @@ void decodeSceneTextures(Plane& plane, ImageConverter& converter, ConversionProg
                          TextureErrorNotifier& notifier) {
     NoUpload noUpload;
     TextureContext context{converter, progress, noUpload, notifier};
-    forEachTexturedPart(plane, [&](auto& part) { part.textureMap(context); });
+    forEachDrawnTexturedPart(plane, [&](auto& part) { part.textureMap(context); });
 }
 
 bool sceneTexturesWaiting(const Plane& plane) {
     bool waiting = false;
-    try {
-        forEachTexturedPart(plane, [&](const auto& part) {
-            waiting = waiting || (!part.texture_filename().empty() && !part.texture_loaded);
-        });
-    } catch (const std::out_of_range&) {
-        // A list count naming a part the list does not hold: the scene ends there.
-    }
+    readDrawnTexturedParts(plane, [&](const auto& part) {
+        waiting = waiting || (!part.texture_filename().empty() && !part.texture_loaded);
+    });
     return waiting;
 }
 
 std::vector<SceneTexture> sceneTextures(const Plane& plane) {
     std::vector<SceneTexture> textures;
-    try {
-        forEachTexturedPart(plane, [&](const auto& part) {
-            if (std::optional<SceneTexture> texture = partTexture(part)) textures.push_back(std::move(*texture));
-        });
-    } catch (const std::out_of_range&) {
-        // A list count naming a part the list does not hold: the scene ends there.
-    }
+    readDrawnTexturedParts(plane, [&](const auto& part) {
+        if (std::optional<SceneTexture> texture = partTexture(part)) textures.push_back(std::move(*texture));
+    });
     return textures;
 }
 

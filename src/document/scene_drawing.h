@@ -75,17 +75,11 @@ void drawFuselage(const MeshSections& fuselage, SceneSink& sink);
 // Every equipment box: a quad strip around its length and a quad at each end.
 void drawEquipment(const Equipment& equipment, SceneSink& sink);
 
-// How a part's image meets texture coordinates outside 0..1: the wing
-// halves and the fin clamp it, the fuselage repeats it.
-constexpr TextureWrap textureWrap(const WingSection&) { return TextureWrap::Clamp; }
-constexpr TextureWrap textureWrap(const VertWingSection&) { return TextureWrap::Clamp; }
-constexpr TextureWrap textureWrap(const MeshSections&) { return TextureWrap::Repeat; }
-
 // Every part the scene draws that can carry a texture, in the scene's
 // order: the halves of the wing panels 1 to n and of the stabiliser (left,
 // then right), the fin, the shown fuselages by list number.
 template <typename PlaneType, typename Visit>
-void forEachTexturedPart(PlaneType& plane, Visit visit) {
+void forEachDrawnTexturedPart(PlaneType& plane, Visit visit) {
     for (int i = 1; i <= plane.mainWing.nbWings; ++i) {
         visit(plane.mainWing.wing(i).Left);
         visit(plane.mainWing.wing(i).Right);
@@ -102,7 +96,7 @@ void forEachTexturedPart(PlaneType& plane, Visit visit) {
 template <typename Part>
 std::optional<SceneTexture> partTexture(const Part& part) {
     if (part.texture_filename().empty() || !part.texture_loaded) return std::nullopt;
-    return SceneTexture{part.xtex, part.ytex, part.texturePixels(), textureWrap(part)};
+    return SceneTexture{part.xtex, part.ytex, part.texturePixels(), Part::kTextureWrap};
 }
 
 // A part's decoded texture, made current for what the part draws next

@@ -64,6 +64,8 @@ public:
     std::int16_t sel_sec = 1;         // selected section, a display index
     bool selected = false;            // highlighted under the pointer in a 2D view
     std::int32_t selected_part = 0;   // hit code of the highlighted part
+    // How the image meets texture coordinates outside 0..1: repeated.
+    static constexpr TextureWrap kTextureWrap = TextureWrap::Repeat;
     bool texture_loaded = false;
     std::int32_t xtex = 0;  // power-of-two texture size, set when the image is loaded
     std::int32_t ytex = 0;

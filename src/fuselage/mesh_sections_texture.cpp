@@ -7,7 +7,7 @@ namespace ferlo {
 // image, so nothing follows the load.
 void MeshSections::textureMap(TextureContext& context) {
     mapPartTextureReporting({texturePath, texture_loaded, xtex, ytex, texture_bytes},
-                            {.quarterTurn = false, .wrap = TextureWrap::Repeat, .afterLoad = {}}, context,
+                            {.quarterTurn = false, .wrap = kTextureWrap, .afterLoad = {}}, context,
                             kFuselageTextureError, reportedTextureFailure);
 }
 

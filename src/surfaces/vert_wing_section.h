@@ -51,6 +51,8 @@ public:
     std::int32_t paint = kIdlePaint;  // hit code grabbed at mouse-down
     bool selected = false;            // the pointer is over an edge or corner
     std::int32_t selected_part = 0;   // hit code of the last hover test
+    // How the image meets texture coordinates outside 0..1.
+    static constexpr TextureWrap kTextureWrap = TextureWrap::Clamp;
     bool texture_loaded = false;
     std::int32_t xtex = 0;  // power-of-two texture size, set when the image is loaded
     std::int32_t ytex = 0;

@@ -91,7 +91,7 @@ TextureFields VertWingSection::textureFields() { return {texturePath, texture_lo
 // The image as loaded (no turn), clamped; `create` gives the sections their
 // texture coordinates once the size is known.
 TextureSteps VertWingSection::textureSteps() {
-    return {.quarterTurn = false, .wrap = TextureWrap::Clamp, .afterLoad = [this] { create(); }};
+    return {.quarterTurn = false, .wrap = kTextureWrap, .afterLoad = [this] { create(); }};
 }
 
 void VertWingSection::textureMap(TextureContext& context) {

@@ -41,7 +41,7 @@ void WingSection::create_texcoords() {
 TextureFields WingSection::textureFields() { return {texturePath, texture_loaded, xtex, ytex, texture_bytes}; }
 
 TextureSteps WingSection::textureSteps() {
-    return {.quarterTurn = true, .wrap = TextureWrap::Clamp, .afterLoad = [this] { create_texcoords(); }};
+    return {.quarterTurn = true, .wrap = kTextureWrap, .afterLoad = [this] { create_texcoords(); }};
 }
 
 void WingSection::loadTexture(ImageConverter& converter, ConversionProgress& progress) {

@@ -33,6 +33,8 @@ public:
     double elevation1 = 0.0;
     double elevation2 = 0.0;
     std::string airfoil_filename;
+    // How the image meets texture coordinates outside 0..1.
+    static constexpr TextureWrap kTextureWrap = TextureWrap::Clamp;
     bool texture_loaded = false;
     std::int32_t xtex = 0;  // power-of-two texture size; 0 until an image is loaded
     std::int32_t ytex = 0;

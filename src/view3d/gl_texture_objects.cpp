@@ -70,7 +70,7 @@ void GlTextureObjects::prepare(std::int32_t width, std::int32_t height, const Te
 }
 
 bool GlTextureObjects::bind(std::int32_t width, std::int32_t height, const TexturePixels& rgb, TextureWrap wrap) {
-    const Object* object = holdsImage(width, height, rgb) ? find(width, height, rgb, wrap) : nullptr;
+    const Object* object = find(width, height, rgb, wrap);
     if (object == nullptr || !object->used) return false;
     glBindTexture(GL_TEXTURE_2D, object->name);
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);

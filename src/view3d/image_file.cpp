@@ -39,8 +39,7 @@ void scanImageFile(const std::string& path, QFile& file) {
 class AllocationLimitForRead {
 public:
     explicit AllocationLimitForRead(QSize decoded) : previous_(QImageReader::allocationLimit()) {
-        // Qt counts at least four bytes a pixel.
-        const qint64 megabytes = (qint64{decoded.width()} * decoded.height() * 4 >> 20) + 1;
+        const qint64 megabytes = (decodeBytes(decoded.width(), decoded.height()) >> 20) + 1;
         if (previous_ > 0 && megabytes > previous_) {
             QImageReader::setAllocationLimit(static_cast<int>(megabytes));
             raised_ = true;
