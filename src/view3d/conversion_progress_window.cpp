@@ -1,8 +1,12 @@
 #include "view3d/conversion_progress_window.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ferlo {
 
@@ -31,8 +35,30 @@ void ConversionProgressWindow::setValue(int percent) {
     const bool changed = percent != bar_->value();
     bar_->setValue(percent);
     const bool appears = !isVisible() && clock_.isValid() && clock_.elapsed() >= showAfter_.count();
-    if (appears) show();
+    if (appears) {
+        // Over the middle of the widget it works for, where the user looks.
+        if (const QWidget* owner = parentWidget()) {
+            adjustSize();
+            move(owner->mapToGlobal(owner->rect().center()) - rect().center());
+        }
+        show();
+        waitUntilExposed();
+    }
     if (isVisible() && (changed || appears)) repaint();
+}
+
+// Qt paints a window only once the window system has reported it exposed,
+// and that report comes as an event, while the conversion may run with no
+// event loop turning (inside a paint). Pending events are handled here until
+// the report has come, the user's input and timers left waiting, for half a
+// second at most; from then on every repaint reaches the screen at once.
+void ConversionProgressWindow::waitUntilExposed() {
+    constexpr auto kMostWait = std::chrono::milliseconds(500);
+    const QDeadlineTimer deadline(kMostWait);
+    while (!windowHandle()->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        if (!windowHandle()->isExposed()) QThread::msleep(1);
+    }
 }
 
 void ConversionProgressWindow::end() {

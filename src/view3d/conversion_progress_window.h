@@ -14,9 +14,9 @@ namespace ferlo {
 // The small window that shows how far a texture image has been read. It
 // stays hidden unless a conversion is still running `showAfter` after it
 // began, so quick conversions never flash a window; the wait cursor shows
-// during every conversion. It repaints itself
-// without running the event loop (the conversion may run inside a paint),
-// once a value.
+// during every conversion. It repaints itself once a value without running
+// the event loop (the conversion may run inside a paint); only when it
+// appears does it handle the events that tell it is on the screen.
 class ConversionProgressWindow : public QWidget, public ConversionProgress {
 public:
     static constexpr std::chrono::milliseconds kShowAfter{300};
@@ -30,6 +30,8 @@ public:
     int value() const;
 
 private:
+    void waitUntilExposed();
+
     QProgressBar* bar_;
     QElapsedTimer clock_;
     std::chrono::milliseconds showAfter_;

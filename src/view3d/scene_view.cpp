@@ -6,6 +6,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <GL/gl.h>
@@ -161,6 +162,7 @@ void SceneView::prepareFrame(bool onScreen) {
     rebuildPending_ = false;
     listValid_ = false;
     ++rebuilds_;
+    const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
     try {
         createAll(plane_);
         decodeSceneTextures(plane_, services_.converter, services_.progress, services_.textureErrors);
@@ -171,8 +173,15 @@ void SceneView::prepareFrame(bool onScreen) {
 
 void SceneView::paintOnScreen() {
     if (!window_->isExposed() || !ensureContext()) return;
+    if (rebuilding_) {
+        // An exposure handled by the progress window while images decode:
+        // the scene is half rebuilt, so the frame recorded last is shown.
+        if (list_ != 0) showFrame(true);
+        return;
+    }
     prepareFrame(true);
-    showFrame();
+    // The events handled while images decoded may have dropped the context.
+    if (ensureContext()) showFrame();
 }
 
 void SceneView::showFrame(bool standing) {

@@ -145,6 +145,7 @@ private:
     LengthUnit cameraUnits_ = LengthUnit::Millimeters;  // the unit the live camera was made for
     double frustumSize_ = kDefaultFrustumSize;
     bool rebuildPending_ = false;  // the geometry is rebuilt at the next frame
+    bool rebuilding_ = false;      // the geometry and textures are being rebuilt
     bool listValid_ = false;
     bool stateApplied_ = false;  // the fixed state is in place in the current context
     bool unusable_ = false;      // no usable context: nothing is drawn

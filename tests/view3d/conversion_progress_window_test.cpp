@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_grab.h"
+
 namespace ferlo {
 namespace {
 
@@ -81,6 +83,26 @@ TEST(ConversionProgressWindow, RepaintsOnceAValue) {
     EXPECT_LE(counter.paints - shown, 2 * 99);
     EXPECT_GE(counter.paints - shown, 99);
     window.end();
+}
+
+// A conversion runs with no event loop turning (inside the 3D view's paint):
+// the window is on the screen over the middle of the widget it works for,
+// with its bar from its first value on, and follows each new value.
+TEST(ConversionProgressWindowOnScreen, ShowsItsBarWithoutTheEventLoop) {
+    QWidget owner;
+    owner.setGeometry(100, 80, 640, 480);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    auto* window = new ConversionProgressWindow(std::chrono::milliseconds(0), &owner);
+    window->begin();
+    window->setValue(0);
+    EXPECT_LE((window->geometry().center() - owner.geometry().center()).manhattanLength(), 2);
+    for (int percent : {40, 80}) {
+        window->setValue(percent);
+        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(testing::screenOf(*window), drawn) << percent << " %";
+    }
+    window->end();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -26,6 +27,7 @@
 #include "support/screen_grab.h"
 #include "support/temp_dir.h"
 #include "view3d/qt_image_converter.h"
+#include "view3d/scene_window.h"
 #include "view3d/surface_format.h"
 
 namespace ferlo {
@@ -73,7 +75,10 @@ protected:
     // A view of `plane` of the given size, started as the editor starts it:
     // initGL, then the first camera.
     std::unique_ptr<SceneView> startedView(int width = 320, int height = 240) {
-        auto view = std::make_unique<SceneView>(plane, services);
+        return startedViewWith(services, width, height);
+    }
+    std::unique_ptr<SceneView> startedViewWith(const SceneServices& given, int width = 320, int height = 240) {
+        auto view = std::make_unique<SceneView>(plane, given);
         view->resize(width, height);
         view->initGL();
         look(*view, kStartCamera);
@@ -95,12 +100,23 @@ protected:
         return m;
     }
 
+    // A converter that calls `onLoad` before it loads each image.
+    struct WatchedConverter : QtImageConverter {
+        std::function<void()> onLoad;
+        void load(const std::string& path, const DecodeSize& decodeSize) override {
+            if (onLoad) onLoad();
+            QtImageConverter::load(path, decodeSize);
+        }
+    };
+
     Plane plane;
     QtImageConverter converter;
     testing::RecordingProgress progress;
     TextureErrorLog textureErrors;
     RecordingFatal fatal;
     SceneServices services{converter, progress, textureErrors, fatal};
+    WatchedConverter watched;
+    SceneServices watchedServices{watched, progress, textureErrors, fatal};
 };
 
 TEST_F(SceneViewTest, DefaultAircraftOnABlackBackground) {
@@ -275,18 +291,8 @@ class SceneViewOnScreen : public SceneViewTest {};
 // stands, so that nothing of a dialog just closed over it stays there while
 // they decode.
 TEST_F(SceneViewOnScreen, TheFrameIsShownBeforeImagesDecode) {
-    struct WatchedConverter : QtImageConverter {
-        std::function<void()> onLoad;
-        void load(const std::string& path, const DecodeSize& decodeSize) override {
-            if (onLoad) onLoad();
-            QtImageConverter::load(path, decodeSize);
-        }
-    } watched;
-    SceneServices watchedServices{watched, progress, textureErrors, fatal};
-    SceneView view(plane, watchedServices);
-    view.resize(320, 240);
-    view.initGL();
-    look(view, kStartCamera);
+    auto shown = startedViewWith(watchedServices);
+    SceneView& view = *shown;
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QPoint middle = view.rect().center();
@@ -305,6 +311,43 @@ TEST_F(SceneViewOnScreen, TheFrameIsShownBeforeImagesDecode) {
     savePicture(*shownAtDecode, "view3d_shown_while_images_decode");
     EXPECT_EQ(shownAtDecode->pixel(middle), aircraft);
     EXPECT_EQ(countColour(*shownAtDecode, QColor(Qt::magenta).rgb()), 0);
+}
+
+// The progress window handles the window system's events when it appears,
+// in the middle of a decode: an exposure of the view then shows the frame
+// recorded last, and the frame after the decode holds every texture.
+TEST_F(SceneViewTest, AnExposureWhileImagesDecodeLeavesTheRebuildWhole) {
+    auto shown = startedViewWith(watchedServices);
+    SceneView& view = *shown;
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QWindow* sceneWindow = nullptr;
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        if (dynamic_cast<SceneWindow*>(window) != nullptr) sceneWindow = window;
+    }
+    ASSERT_NE(sceneWindow, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.listValid(); }, 5000));
+    int loads = 0;
+    watched.onLoad = [&] {
+        if (++loads != 2) return;
+        QExposeEvent exposure(QRegion(sceneWindow->geometry()));
+        QCoreApplication::sendEvent(sceneWindow, &exposure);
+    };
+
+    testing::TempDir dir;
+    const std::string image = writeTwoColourImage(dir);
+    plane.mainWing.wing(1).setTexture(image);
+    plane.fuselages.fuselage(1).setTexture(image);
+    const int rebuilds = view.rebuilds();
+    view.renderScene(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.rebuilds() > rebuilds && view.listValid(); }, 10000));
+    ASSERT_GE(loads, 2);
+    const QImage rebuilt = picture(view);
+
+    auto undisturbed = startedView();
+    undisturbed->renderScene(true);
+    EXPECT_EQ(rebuilt, picture(*undisturbed));
+    EXPECT_EQ(view.textures().size(), 3u);
 }
 
 TEST_F(SceneViewTest, InitialisationsSetTheProjectionAndTheCommittedAngles) {
