@@ -26,6 +26,9 @@ public:
     // Returns what `endPart` takes to go back to the drawing before.
     virtual const void* beginPart(const void* part) { return part; }
     virtual void endPart(const void* before) { static_cast<void>(before); }
+    // Whether the lines drawn now take the place of a part's previous
+    // drawing: what the part showed before then needs no erasing.
+    virtual bool replacesPartDrawing() const { return false; }
 };
 
 // A part's drawing of itself on a canvas, for the span of a scope.

@@ -81,8 +81,10 @@ void drawQuadOutline(Canvas& canvas, const QuadOutline& outline, PaletteColor co
 
 void redrawOutline(const ViewContext& ctx, QuadOutline& shown, const QuadOutline& fresh, const OutlineStyle& style) {
     if (!isFinite(fresh)) return;
-    drawQuadOutline(ctx.canvas, shown, kWhite);
-    if (style.mirrorColumn) drawQuadOutline(ctx.canvas, mirroredAboutColumn(shown, *style.mirrorColumn), kWhite);
+    if (!ctx.canvas.replacesPartDrawing()) {
+        drawQuadOutline(ctx.canvas, shown, kWhite);
+        if (style.mirrorColumn) drawQuadOutline(ctx.canvas, mirroredAboutColumn(shown, *style.mirrorColumn), kWhite);
+    }
     shown = fresh;
     drawQuadOutline(ctx.canvas, shown, style.color, style.lit, ctx.colors.colorSelected);
     if (style.mirrorColumn) drawQuadOutline(ctx.canvas, mirroredAboutColumn(shown, *style.mirrorColumn), style.color);

@@ -81,8 +81,8 @@ struct OutlineStyle {
 };
 
 // Redraws an outline of a part edited in the view: erases `shown` (and its
-// mirror) in white unless a tracing picture lies under the view, stores
-// `fresh` in `shown` and draws it in `style`. An outline that is not finite is
+// mirror) in white unless the canvas replaces the part's drawing anyway,
+// stores `fresh` in `shown` and draws it in `style`. An outline that is not finite is
 // neither stored nor drawn, and the previous one stays.
 void redrawOutline(const ViewContext& ctx, QuadOutline& shown, const QuadOutline& fresh, const OutlineStyle& style);
 

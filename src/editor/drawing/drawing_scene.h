@@ -61,6 +61,8 @@ public:
     // begins again within its own drawing goes on with it.
     const void* beginPart(const void* part);
     void endPart(const void* before);
+    // Whether the lines drawn now are a part's drawing.
+    bool drawingPart() const { return current_ != nullptr; }
     void draw(const QLineF& line, PaletteColor color);
 
     // ---- What changed since the last `settle` ----

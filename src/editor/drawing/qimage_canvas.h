@@ -52,6 +52,7 @@ public:
     double scale() const { return scale_; }
     const void* beginPart(const void* part) override { return scene_.beginPart(part); }
     void endPart(const void* before) override { scene_.endPart(before); }
+    bool replacesPartDrawing() const override { return scene_.drawingPart(); }
 
     // Paints `picture` stretched to `place` (in the canvas's units) under the
     // drawing.
