@@ -56,7 +56,7 @@ void ConversionProgressWindow::waitUntilExposed() {
     constexpr auto kMostWait = std::chrono::milliseconds(500);
     const QDeadlineTimer deadline(kMostWait);
     while (!windowHandle()->isExposed() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        QCoreApplication::processEvents(kWhileExposing);
         if (!windowHandle()->isExposed()) QThread::msleep(1);
     }
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QWidget>
 
 #include "base/conversion_progress.h"
@@ -20,6 +21,10 @@ namespace ferlo {
 class ConversionProgressWindow : public QWidget, public ConversionProgress {
 public:
     static constexpr std::chrono::milliseconds kShowAfter{300};
+    // The events the window handles while it waits to be exposed: neither
+    // the user's input nor timers.
+    static constexpr QEventLoop::ProcessEventsFlags kWhileExposing =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
 
     explicit ConversionProgressWindow(std::chrono::milliseconds showAfter = kShowAfter, QWidget* parent = nullptr);
 

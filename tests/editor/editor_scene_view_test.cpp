@@ -30,6 +30,7 @@
 #include "support/temp_dir.h"
 #include "surfaces/vert_wing_section.h"
 #include "surfaces/wing_section.h"
+#include "view3d/conversion_progress_window.h"
 #include "view3d/scene_view.h"
 
 namespace ferlo {
@@ -243,6 +244,9 @@ TEST(EditorSceneView, ATextureThatCannotBeReadIsReportedAfterTheFrame) {
         e.main().Bar_ButtonClick("Open");
         EXPECT_TRUE(e.editor.dialogs.warnings.empty());  // nothing shown from inside a command or a frame
         e.scene().grabFramebuffer();
+        EXPECT_TRUE(e.editor.dialogs.warnings.empty());
+        // Nor while a progress window, inside a frame, waits to be exposed.
+        QCoreApplication::processEvents(ConversionProgressWindow::kWhileExposing);
         EXPECT_TRUE(e.editor.dialogs.warnings.empty());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !e.editor.dialogs.warnings.empty(); }, 5000));
         QCoreApplication::processEvents();  // the other half's warning would be posted by now

@@ -16,26 +16,28 @@ namespace {
 
 // Texture failures reported while the 3D view rebuilds its scene, which it
 // does when it next draws: they are shown once the event loop is back, never
-// from inside the drawing.
+// from inside the drawing. They wait for a timer, not a posted call: the
+// progress window, inside the drawing, handles posted calls while it waits
+// to be exposed, but no timer.
 class DeferredTextureWarnings : public TextureErrorNotifier {
 public:
-    explicit DeferredTextureWarnings(UserDialogs& dialogs) : dialogs_(dialogs) {}
-
-    void textureFailed(const TextureFailure& failure) override {
-        log_.textureFailed(failure);
-        if (scheduled_) return;
-        scheduled_ = true;
-        QTimer::singleShot(0, &guard_, [this] {
-            scheduled_ = false;
+    explicit DeferredTextureWarnings(UserDialogs& dialogs) : dialogs_(dialogs) {
+        due_.setSingleShot(true);
+        due_.setInterval(0);
+        QObject::connect(&due_, &QTimer::timeout, [this] {
             for (const TextureFailure& f : log_.takePending()) dialogs_.warning(QString::fromStdString(f.text()));
         });
     }
 
+    void textureFailed(const TextureFailure& failure) override {
+        log_.textureFailed(failure);
+        due_.start();
+    }
+
 private:
     UserDialogs& dialogs_;
-    QObject guard_;  // a warning still due goes with this object
+    QTimer due_;  // a warning still due goes with it
     TextureErrorLog log_;
-    bool scheduled_ = false;
 };
 
 class SceneViewHost : public RenderView {
