@@ -307,7 +307,10 @@ void dragSteps(benchmark::State& state, const Part& part, bool flushTimed) {
     for (auto _ : state) {
         timedStep(state, flushTimed, [&] { e.move(handle + part.step * (1 + k++ % 2), Qt::LeftButton); });
     }
-    e.release(handle + part.step);
+    // Let go where it was pressed: the part as it was, so that every run
+    // starts from the same aircraft.
+    e.move(handle, Qt::LeftButton);
+    e.release(handle);
     flushWindows();
 }
 
