@@ -293,25 +293,35 @@ void timedStep(benchmark::State& state, bool flushTimed, Step step) {
     }
 }
 
-void dragSteps(benchmark::State& state, const Part& part, bool flushTimed) {
-    EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
-    show(e, part.view, part.tab);
-    Plane& plane = e.main().plane();
-    const QPointF handle = part.handle(plane, e.main().state().view);
+// A drag of the part begun: the pointer pressed on its handle, which is
+// returned.
+QPointF pressOn(EditorUnderBench& e, const Part& part) {
+    const QPointF handle = part.handle(e.main().plane(), e.main().state().view);
     e.move(handle);
     e.press(handle);
     flushWindows();
-    if (!part.grabbed(plane)) state.SkipWithError("the press grabbed nothing");
+    return handle;
+}
+
+// The drag let go where it was pressed: the part as it was, so that every
+// run starts from the same aircraft.
+void letGo(EditorUnderBench& e, QPointF handle) {
+    e.move(handle, Qt::LeftButton);
+    e.release(handle);
+    flushWindows();
+}
+
+void dragSteps(benchmark::State& state, const Part& part, bool flushTimed) {
+    EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
+    show(e, part.view, part.tab);
+    const QPointF handle = pressOn(e, part);
+    if (!part.grabbed(e.main().plane())) state.SkipWithError("the press grabbed nothing");
     e.settleSceneView();
     int k = 0;
     for (auto _ : state) {
         timedStep(state, flushTimed, [&] { e.move(handle + part.step * (1 + k++ % 2), Qt::LeftButton); });
     }
-    // Let go where it was pressed: the part as it was, so that every run
-    // starts from the same aircraft.
-    e.move(handle, Qt::LeftButton);
-    e.release(handle);
-    flushWindows();
+    letGo(e, handle);
 }
 
 // The baseline of a case: `lines(editor)`, the lines the case shows in its
@@ -330,8 +340,17 @@ void plainBaseline(benchmark::State& state, const Case& c, LinesOf lines) {
     }
 }
 
+// The part drawn where the drag's steps show it, not at rest: a part's
+// drawing may cost more off its place (a fuselage off the centre line).
 void dragStepBaseline(benchmark::State& state, const Part& part) {
-    plainBaseline(state, part, [&](EditorUnderBench& e) { return linesOf(e, part.draw); });
+    plainBaseline(state, part, [&](EditorUnderBench& e) {
+        const QPointF handle = pressOn(e, part);
+        e.move(handle + part.step, Qt::LeftButton);
+        flushWindows();
+        const Lines lines = linesOf(e, part.draw);
+        letGo(e, handle);
+        return lines;
+    });
 }
 
 // ---- Hover ----
