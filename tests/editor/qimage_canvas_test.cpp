@@ -394,6 +394,28 @@ TEST(DrawingScene, AStepIndexesWhatItMovesNotTheWholeDrawing) {
     EXPECT_LT(scene.entriesMade() - firstRepair, firstRepair);
 }
 
+// Short lines dragged to and fro across a tile's edge, as the outline of a
+// part drawn small is at each drag step, keep their entries in the tiles on
+// both sides: once both places have been repaired, the steps enter no line
+// in any tile again.
+TEST(DrawingScene, LinesDraggedToAndFroAcrossATileEdgeEnterTheirTilesOnce) {
+    DrawingScene scene(QSize(640, 400));
+    const int dragged = 0;
+    const auto step = [&](int k) {
+        const QPointF at(36 - (k % 2) * 4, 100);  // the pixels near the lines start in tile column 2, then in 1
+        const void* before = scene.beginPart(&dragged);
+        for (int n = 0; n < 10; ++n) scene.draw(QLineF(at + QPointF(0, n * 5), at + QPointF(2, n * 5 + 3)), kBlack);
+        scene.endPart(before);
+        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
+        scene.settle();
+    };
+    for (int k = 0; k < 3; ++k) step(k);
+    const std::uint64_t entered = scene.entriesMade();
+    EXPECT_GT(entered, 0u);
+    for (int k = 3; k < 50; ++k) step(k);
+    EXPECT_EQ(scene.entriesMade(), entered);
+}
+
 // A part that grows to many lines and shrinks again now and then, so that
 // the scene drops its hidden lines and indexes the rest anew, while a short
 // part is dragged among long lines flush after flush (repaired from the

@@ -125,7 +125,7 @@ void DrawingScene::finish(Slot& slot) {
 
 std::uint32_t DrawingScene::add(const QLineF& line, PaletteColor color, std::uint64_t order) {
     const auto id = static_cast<std::uint32_t>(lines_.size());
-    lines_.push_back({line, color, order});
+    lines_.push_back({line, color, order, 0, true, {}});
     noteChange(id);
     const bool damaging = painted(id);
     freshEntries_ += index(id, damaging);
@@ -139,18 +139,17 @@ void DrawingScene::change(std::uint32_t id, const QLineF& line, PaletteColor col
     if (!moved && s.color == color) return;
     noteChange(id);
     const bool damaging = painted(id);
-    const int oldTile = grid_.onlyTileNear(s.line);
     if (damaging) {
-        if (oldTile >= 0) {
-            markDamaged(oldTile);
-        } else {
+        // A short line's entered tiles hold every pixel it lit.
+        if (s.entered.empty()) {
             damage(s.line);
+        } else {
+            grid_.forEachTileIn(s.entered, [&](int tile) { markDamaged(tile); });
         }
     }
     s.line = line;
     s.color = color;
-    // A line moved within the one tile near it keeps its entry there.
-    if (moved && (oldTile < 0 || grid_.onlyTileNear(line) != oldTile)) index(id, damaging);
+    if (moved) index(id, damaging);
 }
 
 void DrawingScene::hide(std::uint32_t id) {
@@ -162,16 +161,36 @@ void DrawingScene::hide(std::uint32_t id) {
 }
 
 std::size_t DrawingScene::index(std::uint32_t id, bool damaging) {
+    Stored& s = lines_[id];
     if (!indexed_) {
-        if (damaging) damage(lines_[id].line);
+        if (damaging) damage(s.line);
         return 0;
     }
     std::size_t made = 0;
-    grid_.forEachTileNear(lines_[id].line, [&](int tile) {
+    const auto enter = [&](int tile) {
         tiles_[static_cast<std::size_t>(tile)].push_back(id);
         ++made;
-        if (damaging) markDamaged(tile);
-    });
+    };
+    const TileGrid::Block block = grid_.blockNear(s.line);
+    if (block.empty()) {
+        s.entered = {};
+        grid_.forEachTileNear(s.line, [&](int tile) {
+            enter(tile);
+            if (damaging) markDamaged(tile);
+        });
+    } else {
+        // A short line keeps its entries in the block it had them in: moving
+        // to and fro across a tile's edge, as in a drag, it enters no tile
+        // again.
+        if (!s.entered.holds(block)) {
+            grid_.forEachTileIn(block, [&](int tile) {
+                if (!s.entered.holds(grid_.columnOf(tile), grid_.rowOf(tile))) enter(tile);
+            });
+            const TileGrid::Block joined = TileGrid::joined(s.entered, block);
+            s.entered = joined.empty() ? block : joined;
+        }
+        if (damaging) grid_.forEachTileIn(block, [&](int tile) { markDamaged(tile); });
+    }
     tileEntries_ += made;
     entriesMade_ += made;
     return made;
@@ -208,9 +227,10 @@ void DrawingScene::prune(int tile) {
     if (ids.size() < 2 * std::size_t{kept} + 16) return;
     const std::uint32_t visit = nextVisit();
     const QRectF near = nearTile(tile);
+    const int column = grid_.columnOf(tile), row = grid_.rowOf(tile);
     tileEntries_ -= std::erase_if(ids, [&](std::uint32_t id) {
         Stored& s = lines_[id];
-        if (!s.shown || s.visit == visit || !comesNear(s.line, near)) return true;
+        if (!s.shown || s.visit == visit || !(s.entered.holds(column, row) || comesNear(s.line, near))) return true;
         s.visit = visit;
         return false;
     });
@@ -275,6 +295,7 @@ void DrawingScene::indexAll() {
     tileEntries_ = 0;
     std::fill(keptEntries_.begin(), keptEntries_.end(), 0);
     for (std::uint32_t id = 0; id < lines_.size(); ++id) {
+        lines_[id].entered = {};
         if (lines_[id].shown) index(id, false);
     }
     freshEntries_ = tileEntries_;

@@ -96,6 +96,9 @@ private:
         std::uint64_t order;  // the part's place, then the line's within its drawing
         std::uint32_t visit = 0;
         bool shown = true;
+        // A short line's tiles that each hold an entry of it (while the
+        // tiles are kept), which pruning keeps.
+        TileGrid::Block entered;
     };
     struct Slot {
         std::uint64_t place = 0;  // 0 until the part first draws
@@ -134,10 +137,11 @@ private:
         return std::max(line.x1(), line.x2()) >= near.left() && std::min(line.x1(), line.x2()) <= near.right() &&
                std::max(line.y1(), line.y2()) >= near.top() && std::min(line.y1(), line.y2()) <= near.bottom();
     }
-    // Drops from the tile's entries those of lines hidden or moved away, and
-    // repeated ones, once they may be as many as those kept. A painted line
-    // that moves or hides damages the tiles it leaves, so pruning the damaged
-    // tiles keeps the entries few.
+    // Drops from the tile's entries those of lines hidden or moved away (a
+    // short line's entries in its entered tiles stay), and repeated ones,
+    // once they may be as many as those kept. A painted line that moves or
+    // hides damages the tiles it leaves, so pruning the damaged tiles keeps
+    // the entries few.
     void prune(int tile);
     // A new mark for the lines a walk meets; the marks start again when
     // they run out.

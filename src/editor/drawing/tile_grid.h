@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <QLineF>
 #include <QRect>
@@ -32,20 +33,56 @@ public:
     // A tile may be visited more than once.
     template <typename Visit>
     void forEachTileNear(const QLineF& line, Visit visit) const;
-    // The one tile that holds every pixel near `line` (a short line well
-    // inside a tile), or -1.
-    int onlyTileNear(const QLineF& line) const {
+    // Up to two tiles each way: the column and row of the top-left one, and
+    // how many columns and rows of tiles.
+    struct Block {
+        int column = 0;
+        int row = 0;
+        std::uint8_t columns = 0;  // none: an empty block
+        std::uint8_t rows = 0;
+        bool empty() const { return columns == 0; }
+        bool holds(int tileColumn, int tileRow) const {
+            return tileColumn >= column && tileColumn < column + columns && tileRow >= row && tileRow < row + rows;
+        }
+        bool holds(const Block& other) const {
+            return !other.empty() && holds(other.column, other.row) &&
+                   holds(other.column + other.columns - 1, other.row + other.rows - 1);
+        }
+    };
+    // The block that holds every pixel near `line` when the line lies well
+    // inside the image and the block is at most two tiles each way (a short
+    // line); an empty block otherwise.
+    Block blockNear(const QLineF& line) const {
         const double minX = std::min(line.x1(), line.x2()), maxX = std::max(line.x1(), line.x2());
         const double minY = std::min(line.y1(), line.y2()), maxY = std::max(line.y1(), line.y2());
         // The pixels near it run from floor(min) - 2 to ceil(max) + 2 on each
         // axis; on the image, the ends are positive and whole parts do.
-        if (!(minX >= 2 && minY >= 2 && maxX <= size_.width() - 3 && maxY <= size_.height() - 3)) return -1;
+        if (!(minX >= 2 && minY >= 2 && maxX <= size_.width() - 3 && maxY <= size_.height() - 3)) return {};
         const auto ceiling = [](double v) { return static_cast<int>(v) + (static_cast<int>(v) < v ? 1 : 0); };
-        const int left = static_cast<int>(minX) - 2, right = ceiling(maxX) + 2;
-        const int top = static_cast<int>(minY) - 2, bottom = ceiling(maxY) + 2;
-        if (left / kTile != right / kTile || top / kTile != bottom / kTile) return -1;
-        return tileAt(left, top);
+        const int left = (static_cast<int>(minX) - 2) / kTile, right = (ceiling(maxX) + 2) / kTile;
+        const int top = (static_cast<int>(minY) - 2) / kTile, bottom = (ceiling(maxY) + 2) / kTile;
+        if (right - left > 1 || bottom - top > 1) return {};
+        return {left, top, static_cast<std::uint8_t>(right - left + 1), static_cast<std::uint8_t>(bottom - top + 1)};
     }
+    // The smallest block that holds both, if it is at most two tiles each
+    // way; an empty block otherwise, or when either is empty.
+    static Block joined(const Block& a, const Block& b) {
+        if (a.empty() || b.empty()) return {};
+        const int left = std::min(a.column, b.column), right = std::max(a.column + a.columns, b.column + b.columns);
+        const int top = std::min(a.row, b.row), bottom = std::max(a.row + a.rows, b.row + b.rows);
+        if (right - left > 2 || bottom - top > 2) return {};
+        return {left, top, static_cast<std::uint8_t>(right - left), static_cast<std::uint8_t>(bottom - top)};
+    }
+    // Calls `visit(tile)` for each tile of `block`.
+    template <typename Visit>
+    void forEachTileIn(const Block& block, Visit visit) const {
+        for (int row = block.row; row < block.row + block.rows; ++row) {
+            for (int column = block.column; column < block.column + block.columns; ++column)
+                visit(row * columns_ + column);
+        }
+    }
+    int columnOf(int tile) const { return tile % columns_; }
+    int rowOf(int tile) const { return tile / columns_; }
 
 private:
     QSize size_;
@@ -65,8 +102,8 @@ void TileGrid::forEachTileNear(const QLineF& line, Visit visit) const {
     const double base = acrossMajor ? a.y() : a.x();
     const double rise = (acrossMajor ? b.y() : b.x()) - base;
     if (!std::isfinite(start + run + base + rise)) return;
-    if (const int tile = onlyTileNear(line); tile >= 0) {
-        visit(tile);
+    if (const Block block = blockNear(line); block.columns == 1 && block.rows == 1) {
+        visit(block.row * columns_ + block.column);
         return;
     }
     const double from = std::min(start, start + run);
