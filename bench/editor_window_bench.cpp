@@ -17,6 +17,7 @@
 #include "document/project_reading.h"
 #include "document/project_saving.h"
 #include "document/view_drawing.h"
+#include "document/view_parts.h"
 #include "editor_window.h"
 #include "qt_bench_main.h"
 #include "support/fake_image_converter.h"
@@ -33,8 +34,9 @@
 //
 //   DragStep/<part>    one step of a drag: a move event with the left
 //                      button to the window, the window flushed
-//                      | the dragged part's lines painted with one painter
-//                        on a plain window, flushed
+//                      | the lines the step redraws (the dragged part and
+//                        the parts it carries) painted with one painter on
+//                        a plain window, flushed
 //   Hover/<view>       a move without a button onto a part, or off it (the
 //                      run fails when the move changes no highlight)
 //                      | the part's lines likewise
@@ -177,15 +179,14 @@ QPointF htopBoxHandle(Plane& p, const ViewState& v) {
     return {};
 }
 
-// A part a view edits: a handle of it, the way a drag step takes, its
-// drawing in the view and whether a press grabbed it.
+// A part a view edits: a handle of it, the way a drag step takes and
+// whether a press grabbed it.
 struct Part {
     const char* name;
     ViewKind view;
     ParameterTab tab;
     QPointF (*handle)(Plane&, const ViewState&);
     QPointF step;
-    void (*draw)(Plane&, const ViewContext&);
     bool (*grabbed)(Plane&);
 };
 
@@ -195,42 +196,36 @@ const Part kParts[] = {
      ParameterTab::Wing,
      [](Plane& p, const ViewState& v) { return vtopTip(panel1(p), v); },
      {0, 2},
-     [](Plane& p, const ViewContext& c) { panel1(p).drawVTop(c); },
      [](Plane& p) { return panel1(p).paint != SymWingSections::kIdlePaint; }},
     {"vtop_stab",
      ViewKind::VTop,
      ParameterTab::Wing,
      [](Plane& p, const ViewState& v) { return vtopTip(p.stab, v); },
      {0, 2},
-     [](Plane& p, const ViewContext& c) { p.stab.drawVTop(c); },
      [](Plane& p) { return p.stab.paint != SymWingSections::kIdlePaint; }},
     {"vtop_fuselage",
      ViewKind::VTop,
      ParameterTab::Wing,
      [](Plane& p, const ViewState& v) { return down(v, fuselage(p).shift, sectionOf(fuselage(p), 1).pos); },
      {2, 0},
-     [](Plane& p, const ViewContext& c) { fuselage(p).drawVTop(c); },
      [](Plane& p) { return fuselage(p).paint != MeshSections::kIdlePaint; }},
     {"front_panel",
      ViewKind::Front,
      ParameterTab::Wing,
      [](Plane& p, const ViewState& v) { return frontTip(panel1(p), v); },
      {0, 2},
-     [](Plane& p, const ViewContext& c) { panel1(p).drawFront(c); },
      [](Plane& p) { return panel1(p).paint != SymWingSections::kIdlePaint; }},
     {"front_stab",
      ViewKind::Front,
      ParameterTab::Wing,
      [](Plane& p, const ViewState& v) { return frontTip(p.stab, v); },
      {0, 2},
-     [](Plane& p, const ViewContext& c) { p.stab.drawFront(c); },
      [](Plane& p) { return p.stab.paint != SymWingSections::kIdlePaint; }},
     {"front_fin",
      ViewKind::Front,
      ParameterTab::Fin,
      [](Plane& p, const ViewState& v) { return up(v, p.fin.offset1, p.fin.shift); },
      {2, 0},
-     [](Plane& p, const ViewContext& c) { p.fin.drawFront(c, VertWingSection::kDrawNormal); },
      [](Plane& p) { return p.fin.paint != VertWingSection::kIdlePaint; }},
     {"side_fuselage",
      ViewKind::Side,
@@ -240,7 +235,6 @@ const Part kParts[] = {
          return up(v, s.pos, s.elevation + s.height);
      },
      {0, 2},
-     [](Plane& p, const ViewContext& c) { fuselage(p).drawSide(c); },
      [](Plane& p) { return fuselage(p).paint != MeshSections::kIdlePaint; }},
     {"side_fin",
      ViewKind::Side,
@@ -250,14 +244,12 @@ const Part kParts[] = {
          return up(v, f.pos1 + f.pos2 + f.length2 / 2, f.shift + f.span);
      },
      {2, 0},
-     [](Plane& p, const ViewContext& c) { p.fin.drawSide(c); },
      [](Plane& p) { return p.fin.paint != VertWingSection::kIdlePaint; }},
     {"side_box",
      ViewKind::Side,
      ParameterTab::Electronics,
      [](Plane& p, const ViewState& v) { return up(v, box(p).pos + box(p).length / 2, box(p).elevation); },
      {2, 0},
-     [](Plane& p, const ViewContext& c) { box(p).drawSide(c); },
      [](Plane& p) { return box(p).paint != ElectroBox::kIdlePaint; }},
     {"htop_fuselage",
      ViewKind::HTop,
@@ -267,14 +259,12 @@ const Part kParts[] = {
          return down(v, s.pos, fuselage(p).shift + s.width / 2);
      },
      {0, 2},
-     [](Plane& p, const ViewContext& c) { fuselage(p).drawHTop(c); },
      [](Plane& p) { return fuselage(p).paint != MeshSections::kIdlePaint; }},
     {"htop_box",
      ViewKind::HTop,
      ParameterTab::Electronics,
      htopBoxHandle,
      {2, 0},
-     [](Plane& p, const ViewContext& c) { box(p).drawHTop(c); },
      [](Plane& p) { return box(p).paint != ElectroBox::kIdlePaint; }},
 };
 
@@ -340,14 +330,19 @@ void plainBaseline(benchmark::State& state, const Case& c, LinesOf lines) {
     }
 }
 
-// The part drawn where the drag's steps show it, not at rest: a part's
-// drawing may cost more off its place (a fuselage off the centre line).
+// What a drag step redraws: the drag's span, the grabbed part with the
+// parts it carries (panel 1 carries every outer panel; other parts carry
+// none), drawn where the drag's steps show it, not at rest: a part's drawing
+// may cost more off its place (a fuselage off the centre line).
 void dragStepBaseline(benchmark::State& state, const Part& part) {
     plainBaseline(state, part, [&](EditorUnderBench& e) {
         const QPointF handle = pressOn(e, part);
         e.move(handle + part.step, Qt::LeftButton);
         flushWindows();
-        const Lines lines = linesOf(e, part.draw);
+        const bool equipmentTab = part.tab == ParameterTab::Electronics;
+        const Lines lines = linesOf(e, [&](Plane& plane, const ViewContext& ctx) {
+            drawView(plane, part.view, ctx, equipmentTab, *dragSpanOf(plane, part.view, equipmentTab));
+        });
         letGo(e, handle);
         return lines;
     });
