@@ -27,6 +27,7 @@
 #include "editor/drawing/tile_grid.h"
 #include "support/drawing_area_editor.h"
 #include "support/fuselage_sections.h"
+#include "support/large_aircraft.h"
 #include "support/pointer_events.h"
 #include "support/snapshot.h"
 
@@ -323,6 +324,38 @@ TEST(DrawingAreaInput, AfterADragTheImageIsAFullRedraw) {
         const QImage expected = e.fullRedraw();
         EXPECT_TRUE(shown == expected);
         if (shown != expected) testing::saveOutputPng(expected, std::string("drawing_area_full_redraw_") + c.name);
+    }
+}
+
+// Panel 1 of the large aircraft carries a hundred outer panels that shrink
+// to a pixel and less: dragged to and fro by a few pixels, as a hand does,
+// their lines cross tile edges back and forth. After each of a few such
+// drags the drawing area shows what a full redraw draws.
+TEST(DrawingAreaInput, APanelDraggedToAndFroWithItsOuterPanelsEndsAsAFullRedraw) {
+    for (const ViewKind kind : {ViewKind::VTop, ViewKind::Front}) {
+        const std::string name = kind == ViewKind::VTop ? "vtop" : "front";
+        SCOPED_TRACE(name);
+        Editor e;
+        testing::makeAircraft(e.plane, 1);
+        e.show(kind);
+        const SymWingSections& w = e.plane.mainWing.wing(1);
+        for (int drag = 1; drag <= 3; ++drag) {
+            const QPoint tip = kind == ViewKind::VTop
+                                   ? screenAt(e.view, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true)
+                                   : screenAt(e.view, w.shift + w.span, w.elevation1 + w.elevation2, false);
+            e.hover(tip);
+            QTest::mousePress(&e.area, Qt::LeftButton, {}, tip);
+            ASSERT_TRUE(e.main.drawingAreaInput().dragUnderWay());
+            for (int step = 1; step <= 8; ++step)
+                moveMouse(e.area, tip + QPoint(0, step % 2 ? 3 : step % 4), Qt::LeftButton);
+            QTest::mouseRelease(&e.area, Qt::LeftButton, {}, tip + QPoint(0, drag));
+            const QImage& shown = e.area.canvas().image();
+            const QImage expected = e.fullRedraw();
+            if (shown != expected)
+                testing::saveOutputPng(expected, "drawing_area_full_redraw_panel_to_and_fro_" + name);
+            ASSERT_TRUE(shown == expected) << "drag " << drag;
+        }
+        testing::saveOutputPng(e.area.canvas().image(), "drawing_area_panel_to_and_fro_" + name);
     }
 }
 
