@@ -37,6 +37,12 @@ namespace {
 using testing::moveMouse;
 using testing::screenAt;
 
+// The middle of a wing panel's tip chord on the screen, in VTop or Front.
+QPoint panelTip(const SymWingSections& w, const ViewState& v, ViewKind kind) {
+    return kind == ViewKind::VTop ? screenAt(v, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true)
+                                  : screenAt(v, w.shift + w.span, w.elevation1 + w.elevation2, false);
+}
+
 struct Editor : testing::DrawingAreaEditor {
     // The drawing area's pixels in the window's backing store, what goes to
     // the screen, once the events waiting are handled.
@@ -67,7 +73,7 @@ TEST(DrawingAreaInput, DraggingPanel1sTipInVTop) {
         e.show(ViewKind::VTop, ParameterTab::Fin);
         SymWingSections& w = e.plane.mainWing.wing(1);
         const double span = w.span, pos2 = w.pos2;
-        const QPoint tip = screenAt(e.view, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true);
+        const QPoint tip = panelTip(w, e.view, ViewKind::VTop);
         e.hover(tip);
         ASSERT_TRUE(w.selected) << shift;
         if (shift) {
@@ -101,7 +107,7 @@ TEST(DrawingAreaInput, ADragKeepsTheProjectSaveable) {
     w.length2 = 1e11;
     e.show(ViewKind::VTop);
     const double start = w.pos2;
-    const QPoint tip = screenAt(e.view, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true);
+    const QPoint tip = panelTip(w, e.view, ViewKind::VTop);
     const QPoint far(0, 100), near(0, 10);
     ASSERT_GT(start + far.y() / e.view.zoom, kMaxFileMagnitude);
 
@@ -340,9 +346,7 @@ TEST(DrawingAreaInput, APanelDraggedToAndFroWithItsOuterPanelsEndsAsAFullRedraw)
         e.show(kind);
         const SymWingSections& w = e.plane.mainWing.wing(1);
         for (int drag = 1; drag <= 3; ++drag) {
-            const QPoint tip = kind == ViewKind::VTop
-                                   ? screenAt(e.view, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true)
-                                   : screenAt(e.view, w.shift + w.span, w.elevation1 + w.elevation2, false);
+            const QPoint tip = panelTip(w, e.view, kind);
             e.hover(tip);
             QTest::mousePress(&e.area, Qt::LeftButton, {}, tip);
             ASSERT_TRUE(e.main.drawingAreaInput().dragUnderWay());
@@ -368,7 +372,7 @@ TEST(DrawingAreaInput, TheScreenShowsTheCanvasAfterEveryFlush) {
     e.show(ViewKind::VTop, ParameterTab::Wing);
     ASSERT_TRUE(e.screenShowsTheCanvas()) << "the view shown";
     const SymWingSections& w = e.plane.mainWing.wing(1);
-    const QPoint tip = screenAt(e.view, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true);
+    const QPoint tip = panelTip(w, e.view, ViewKind::VTop);
     e.hover(tip);
     QTest::mousePress(&e.area, Qt::LeftButton, {}, tip);
     for (int step = 1; step <= 3; ++step) {
