@@ -1,8 +1,10 @@
 #include "base/image_file_scan.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace ferlo {
 
@@ -59,27 +61,67 @@ std::optional<BitmapClaim> bitmapClaim(const std::vector<std::uint8_t>& head) {
 
 bool isRestart(std::uint8_t code) { return code >= 0xD0 && code <= 0xD7; }
 
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1A\n", 8);
+constexpr std::string_view kGifSignatures[] = {"GIF87a", "GIF89a"};
+
+// Whether `head` starts with `signature`; nothing while it is too short to tell.
+std::optional<bool> startsWith(const std::vector<std::uint8_t>& head, std::string_view signature) {
+    const std::size_t count = std::min(head.size(), signature.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (head[i] != static_cast<std::uint8_t>(signature[i])) return false;
+    }
+    if (count < signature.size()) return std::nullopt;
+    return true;
+}
+
 }  // namespace
+
+// The kind of file the head starts, and the length of its signature;
+// Unknown while the head is too short to tell.
+std::pair<ImageFileScan::Kind, std::size_t> ImageFileScan::kindOf(const std::vector<std::uint8_t>& head) {
+    if (head.size() < 2) return {Kind::Unknown, 0};
+    if (head[0] == 'B' && head[1] == 'M') return {Kind::Bitmap, 2};
+    if (head[0] == 0xFF && head[1] == 0xD8) return {Kind::Jpeg, 2};
+    bool undecided = false;
+    const auto starts = [&head, &undecided](std::string_view signature) {
+        const std::optional<bool> result = startsWith(head, signature);
+        undecided = undecided || !result;
+        return result == true;
+    };
+    if (starts(kPngSignature)) return {Kind::Png, kPngSignature.size()};
+    for (const std::string_view signature : kGifSignatures) {
+        if (starts(signature)) return {Kind::Gif, signature.size()};
+    }
+    return {undecided ? Kind::Unknown : Kind::Other, 0};
+}
 
 bool ImageFileScan::feed(std::span<const std::uint8_t> bytes) {
     std::size_t used = 0;
     if (kind_ == Kind::Unknown || kind_ == Kind::Bitmap) {
         while (used < bytes.size() && head_.size() < kBitmapHead) head_.push_back(bytes[used++]);
-        if (head_.size() >= 2) {
-            if (head_[0] == 'B' && head_[1] == 'M') {
-                kind_ = Kind::Bitmap;
-            } else if (head_[0] == 0xFF && head_[1] == 0xD8) {
-                kind_ = Kind::Jpeg;
-                // The bytes after the start of image are the first segment's.
-                const std::vector<std::uint8_t> rest(head_.begin() + 2, head_.end());
-                for (const std::uint8_t byte : rest) feedJpeg(byte);
-            } else {
-                kind_ = Kind::Other;
-            }
-        }
     }
-    if (kind_ == Kind::Jpeg) {
-        while (used < bytes.size() && state_ != State::Done) {
+    if (kind_ == Kind::Unknown) {
+        const auto [kind, signature] = kindOf(head_);
+        kind_ = kind;
+        // The head's bytes after the signature are the first of the file's structure.
+        if (kind_ != Kind::Unknown) feedStructure(std::span(head_).subspan(signature));
+    }
+    feedStructure(bytes.subspan(used));
+    switch (kind_) {
+    case Kind::Unknown: return true;
+    case Kind::Bitmap: return head_.size() < kBitmapHead;
+    case Kind::Jpeg: return state_ != State::Done;
+    case Kind::Png: return png_.cutShort();
+    case Kind::Gif: return gif_.cutShort();
+    case Kind::Other: return false;
+    }
+    return false;
+}
+
+void ImageFileScan::feedStructure(std::span<const std::uint8_t> bytes) {
+    switch (kind_) {
+    case Kind::Jpeg:
+        for (std::size_t used = 0; used < bytes.size() && state_ != State::Done;) {
             if (state_ == State::Entropy) {
                 // Most of the file: nothing but a 0xFF changes the state.
                 const void* mark = std::memchr(bytes.data() + used, 0xFF, bytes.size() - used);
@@ -88,11 +130,16 @@ bool ImageFileScan::feed(std::span<const std::uint8_t> bytes) {
             }
             feedJpeg(bytes[used++]);
         }
-        return state_ != State::Done;
+        break;
+    case Kind::Png: png_.feed(bytes); break;
+    case Kind::Gif: gif_.feed(bytes); break;
+    case Kind::Unknown:
+    case Kind::Bitmap:
+    case Kind::Other: break;
     }
-    if (kind_ == Kind::Bitmap) return head_.size() < kBitmapHead;
-    return kind_ == Kind::Unknown;
 }
+
+std::optional<ImageSize> ImageFileScan::gifCanvas() const { return kind_ == Kind::Gif ? gif_.canvas() : std::nullopt; }
 
 // The markers are walked by their lengths; a scan's entropy-coded data runs
 // to the next marker that is neither a stuffed zero nor a restart.
@@ -155,11 +202,14 @@ std::string ImageFileScan::problem(std::uint64_t fileSize) const {
         return "the JPEG file holds more than " + std::to_string(kMaxJpegScans) +
                " scans, more than any encoder writes (each scan is decoded over the whole image)";
     }
-    if (kind_ == Kind::Jpeg && state_ != State::Done) {
-        // A decoder would show the missing part in a flat grey.
-        return "the JPEG file ends after " + std::to_string(fileSize) +
+    // Decoded, the missing part would show in a flat grey, or black.
+    const auto cutShort = [fileSize](const char* format) {
+        return std::string("the ") + format + " file ends after " + std::to_string(fileSize) +
                " bytes, before the end of its image: the file is cut short";
-    }
+    };
+    if (kind_ == Kind::Jpeg && state_ != State::Done) return cutShort("JPEG");
+    if (kind_ == Kind::Png && png_.cutShort()) return cutShort("PNG");
+    if (kind_ == Kind::Gif && gif_.cutShort()) return cutShort("GIF");
     if (kind_ == Kind::Bitmap && head_.size() >= kBitmapHead) {
         const std::optional<BitmapClaim> claim = bitmapClaim(head_);
         if (claim && claim->bytes > fileSize) {

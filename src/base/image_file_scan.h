@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "base/image_block_walks.h"
 
 namespace ferlo {
 
@@ -17,10 +21,12 @@ inline constexpr int kMaxJpegScans = 300;
 // Checks of an image file's bytes that need no decoding, made before a
 // decoder sees the file: a bitmap whose header claims more pixels than the
 // file holds (it would be decoded as far as the file goes, its size taken
-// from the header), a JPEG file that ends before its end-of-image marker
-// (cut short: decoded, the rest would be grey) and a JPEG file of more than
-// kMaxJpegScans scans. Other formats pass. The work is one pass over the bytes, which stops at the
-// bitmap's header and as soon as a JPEG file holds too many scans.
+// from the header), a JPEG, PNG or GIF file that ends before its end mark
+// (cut short: decoded, the rest would be grey, black or missing) and a JPEG
+// file of more than kMaxJpegScans scans. Other formats pass. The work is one
+// pass over the bytes, which stops at the bitmap's header and as soon as a
+// JPEG file holds too many scans; a PNG or GIF file's blocks are skipped by
+// their lengths.
 class ImageFileScan {
 public:
     // The file's next bytes. False once the scan wants no more.
@@ -30,11 +36,16 @@ public:
     std::string problem(std::uint64_t fileSize) const;
 
     int jpegScans() const { return scans_; }
+    // The size a GIF file's decoder draws its images on and decodes
+    // (GifBlockWalk::canvas); nothing for other files.
+    std::optional<ImageSize> gifCanvas() const;
 
 private:
-    enum class Kind { Unknown, Bitmap, Jpeg, Other };
+    enum class Kind { Unknown, Bitmap, Jpeg, Png, Gif, Other };
     enum class State { Marker, Code, Length1, Length2, Skip, Entropy, EntropyFF, Done };
 
+    static std::pair<Kind, std::size_t> kindOf(const std::vector<std::uint8_t>& head);
+    void feedStructure(std::span<const std::uint8_t> bytes);
     void feedJpeg(std::uint8_t byte);
     void markerCode(std::uint8_t code);
 
@@ -44,6 +55,8 @@ private:
     std::uint8_t marker_ = 0;
     std::uint32_t remaining_ = 0;  // bytes of the segment still to skip
     int scans_ = 0;
+    PngChunkWalk png_;
+    GifBlockWalk gif_;
 };
 
 }  // namespace ferlo

@@ -4,19 +4,22 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "base/file_errors.h"
 #include "base/image_converter.h"
 #include "base/image_file_scan.h"
 #include "base/image_size_limit.h"
 #include "base/input_file.h"
+#include "base/jpeg_decode_size.h"
+#include "view3d/jpeg_damage_watch.h"
 
 namespace ferlo {
 
 namespace {
 
 // Runs the byte checks over the file and puts it back at its start.
-void scanImageFile(const std::string& path, QFile& file) {
+ImageFileScan scanImageFile(const std::string& path, QFile& file) {
     ImageFileScan scan;
     std::array<char, 64 * 1024> buffer{};
     for (;;) {
@@ -29,7 +32,10 @@ void scanImageFile(const std::string& path, QFile& file) {
     const std::string problem = scan.problem(static_cast<std::uint64_t>(file.size()));
     if (!problem.empty()) throw ImageError(path, problem);
     if (!file.seek(0)) throw ImageError(path, "the file cannot be read: " + file.errorString().toStdString());
+    return scan;
 }
+
+QSize toQSize(ImageSize size) { return {static_cast<int>(size.width), static_cast<int>(size.height)}; }
 
 // Qt checks every image it decodes against one allocation limit for the whole
 // program (128 MB by default), with no limit of a reader's own. A read whose
@@ -57,8 +63,8 @@ private:
 };
 
 // Whether the reader decodes straight at a smaller size: JPEG's decoder
-// scales while it decodes. Others that take a size (PNG) decode the whole
-// image and scale it afterwards.
+// scales while it decodes, by eighths (jpeg_decode_size.h). Others that take
+// a size (PNG) decode the whole image and scale it afterwards.
 bool decodesStraight(QImageReader& reader) {
     return reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
 }
@@ -81,25 +87,39 @@ std::unique_ptr<QFile> openImageFile(const std::string& path) {
 }
 
 ImageFileReader::ImageFileReader(const std::string& path) : path_(path), file_(openImageFile(path)) {
-    scanImageFile(path_, *file_);
+    const ImageFileScan scan = scanImageFile(path_, *file_);
     reader_.setDevice(file_.get());
     reader_.setDecideFormatFromContent(true);
     claimed_ = reader_.size();
+    // Qt's GIF reader tells the first image's size where the logical screen
+    // is much larger, but it draws the images on the screen and decodes that.
+    if (const std::optional<ImageSize> canvas = scan.gifCanvas()) claimed_ = toQSize(*canvas);
     if (claimed_.isValid()) checkImageSize(path_, claimed_.width(), claimed_.height());
 }
 
 QImage ImageFileReader::read(QSize size) {
-    const bool scaled = claimed_.isValid() && size.isValid() && size != claimed_;
-    if (scaled) reader_.setScaledSize(size);
     // A format that decodes whole before it scales needs the whole image.
-    const QSize decoded = claimed_.isValid() && !(scaled && decodesStraight(reader_)) ? claimed_ : size;
+    QSize decoded = claimed_;
+    if (claimed_.isValid() && size.isValid() && size != claimed_) {
+        if (decodesStraight(reader_)) {
+            const ImageSize whole{claimed_.width(), claimed_.height()};
+            const ImageSize asked = jpegAskedSize(whole, {size.width(), size.height()}, kMaxDecodeBytes);
+            size = toQSize(asked);
+            decoded = toQSize(jpegDecodedSize(whole, asked));
+        }
+        reader_.setScaledSize(size);
+    }
     if (decoded.isValid()) checkDecodeCost(path_, decoded.width(), decoded.height());
     QImage image;
+    std::string damage;
     {
         const AllocationLimitForRead limit(decoded);
+        const JpegDamageWatch watch;
         image = reader_.read();
+        damage = watch.damage();
     }
     if (image.isNull()) throw ImageError(path_, reader_.errorString().toStdString());
+    if (!damage.empty()) throw ImageError(path_, damage);
     if (!claimed_.isValid()) checkImageSize(path_, image.width(), image.height());
     return image;
 }

@@ -20,17 +20,22 @@ std::unique_ptr<QFile> openImageFile(const std::string& path);
 // pass ImageFileScan (image_file_scan.h) and the size its header claims
 // passes checkImageSize. The format is recognised by the file's content.
 // Each reader sets the bounds of its own read: the size it decodes at, and
-// Qt's allocation check for that read alone.
+// Qt's allocation check for that read alone, raised to what the decode takes.
 class ImageFileReader {
 public:
     explicit ImageFileReader(const std::string& path);  // throws ImageError
 
-    // The size the header claims; not valid for a format that tells its
-    // size only by decoding.
+    // The size the header claims (a GIF file's: its logical screen); not
+    // valid for a format that tells its size only by decoding.
     QSize claimedSize() const { return claimed_; }
-    // Decodes the image at `size` (straight at that size where the format
-    // can: JPEG), or whole when `size` is not valid or is the claimed size.
-    // Throws ImageError with the decoder's reason, before decoding for an
+    // Decodes the image at `size`, or whole when `size` is not valid or is
+    // the claimed size. JPEG is decoded straight at a smaller size, at
+    // eighths of the whole (jpeg_decode_size.h); where the eighths that give
+    // `size` would take more than kMaxDecodeBytes, the most that fit are
+    // taken, and the image comes smaller than `size` on a side. Other formats
+    // are decoded whole and scaled. Throws ImageError with the decoder's
+    // reason, with the damage Qt's JPEG reader warns of (image data that ends
+    // early or cannot be decoded: it would show grey), before decoding for an
     // image whose decode checkDecodeCost refuses, and for a size that
     // checkImageSize refuses once decoded.
     QImage read(QSize size = {});

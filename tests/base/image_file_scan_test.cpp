@@ -1,8 +1,13 @@
 #include "base/image_file_scan.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/gif_file.h"
 
 namespace ferlo {
 namespace {
@@ -51,19 +56,74 @@ TEST(ImageFileScan, CountsJpegScansAndRefusesMoreThanAnyEncoderWrites) {
     }
 }
 
-// A JPEG that ends before its end-of-image marker, wherever it is cut (in a
-// segment, in scan data, before the marker), is refused with its length;
-// bytes after the marker are no concern.
-TEST(ImageFileScan, RefusesAJpegCutShort) {
-    const std::string whole = jpegWithScans(3);
-    for (const std::size_t length :
-         {std::size_t{2}, std::size_t{7}, std::size_t{14}, std::size_t{25}, whole.size() - 2, whole.size() - 1}) {
-        EXPECT_EQ(problemOf(whole.substr(0, length)), "the JPEG file ends after " + std::to_string(length) +
-                                                          " bytes, before the end of its image: the file is cut short")
-            << length;
+// A PNG file's chunks as the scan sees them: lengths and types, with data
+// of no meaning and no check sums.
+std::string pngWithChunks(const std::vector<std::pair<std::string, std::size_t>>& chunks) {
+    std::string file("\x89PNG\r\n\x1A\n", 8);
+    for (const auto& [type, length] : chunks) {
+        for (const int shift : {24, 16, 8, 0}) file += static_cast<char>((length >> shift) & 0xFF);
+        file += type + std::string(length, '\x49') + std::string(4, '\0');
     }
-    EXPECT_EQ(problemOf(whole), "");
-    EXPECT_EQ(problemOf(whole + "trailing bytes"), "");
+    return file;
+}
+
+// A file that ends before its end mark (a JPEG's end-of-image marker, a
+// PNG's end chunk, a GIF's trailer), wherever it is cut (in a segment, in
+// image data, before the mark), is refused with its length; bytes after the
+// mark are no concern. An animated GIF is walked over all its images.
+TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
+    struct Case {
+        const char* format;
+        std::string whole;
+        std::vector<std::size_t> cuts;
+    };
+    const std::string jpeg = jpegWithScans(3);
+    const std::string png = pngWithChunks({{"IHDR", 13}, {"IDAT", 70000}, {"IDAT", 100}, {"IEND", 0}});
+    const std::string gif = testing::gifFile(64, 48, {testing::gifChecks(64, 48)});
+    const std::string animation = testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)});
+    const Case cases[] = {
+        {"JPEG", jpeg, {2, 7, 14, 25, jpeg.size() - 2, jpeg.size() - 1}},
+        {"PNG", png, {8, 20, 33, 40000, png.size() - 12, png.size() - 1}},
+        {"GIF", gif, {6, 10, 20, 30, gif.size() / 2, gif.size() - 2, gif.size() - 1}},
+        {"GIF", animation, {animation.size() * 3 / 4, animation.size() - 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        for (const std::size_t length : c.cuts) {
+            EXPECT_EQ(problemOf(c.whole.substr(0, length)),
+                      std::string("the ") + c.format + " file ends after " + std::to_string(length) +
+                          " bytes, before the end of its image: the file is cut short")
+                << length;
+        }
+        EXPECT_EQ(problemOf(c.whole), "");
+        EXPECT_EQ(problemOf(c.whole, 64 * 1024), "");
+        EXPECT_EQ(problemOf(c.whole + "trailing bytes"), "");
+    }
+    // Too short to tell a PNG or GIF file from another kind: left to the decoder.
+    EXPECT_EQ(problemOf(png.substr(0, 5)), "");
+    EXPECT_EQ(problemOf(gif.substr(0, 4)), "");
+}
+
+// A GIF file is decoded on its logical screen, which may be far larger than
+// its images; a side of 0 takes the first image's extent.
+TEST(ImageFileScan, TellsTheScreenAGifFileIsDecodedOn) {
+    struct Case {
+        std::string file;
+        std::optional<ImageSize> canvas;
+    };
+    const Case cases[] = {
+        {testing::gifFile(5800, 5800, {testing::GifFrame{0, 0, 1, 1, {2}}}), ImageSize{5800, 5800}},
+        {testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)}), ImageSize{64, 48}},
+        {testing::gifFile(0, 0, {testing::GifFrame{3, 4, 10, 2, std::vector<std::uint8_t>(20, 1)}}), ImageSize{13, 6}},
+        {testing::gifFile(0, 48, {testing::gifChecks(10, 10), testing::GifFrame{50, 0, 5, 5, {}}}), ImageSize{10, 48}},
+        {"GIF89a\x40\x00\x30\x00\x00\x00\x00;", std::nullopt},  // no image at all
+        {jpegWithScans(1), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ImageFileScan scan;
+        scan.feed({reinterpret_cast<const std::uint8_t*>(c.file.data()), c.file.size()});
+        EXPECT_EQ(scan.gifCanvas(), c.canvas) << c.file.size();
+    }
 }
 
 // A bitmap header as the program's kept hostile files have it: 58 bytes.
@@ -114,7 +174,7 @@ TEST(ImageFileScan, RefusesABitmapShorterThanThePixelsItsHeaderClaims) {
          "the bitmap file holds 59 bytes, but its header claims 3 x 2 pixels, which need 60 bytes"},
         {bitmap(3, 2, 4, 0, 4 + 2), ""},
         {bitmap(3000, 3000, 8, 1, 4), ""},  // run-length coded: its size is not known before decoding
-        {"GIF89a", ""},
+        {std::string("II*\0", 4), ""},      // another kind of file
     };
     for (const Case& c : cases) EXPECT_EQ(problemOf(c.file), c.problem);
 }

@@ -25,6 +25,7 @@
 #include "fuselage/mesh_sections.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/large_jpeg.h"
 #include "support/refused_images.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
@@ -262,11 +263,11 @@ TEST(EditorSceneView, ATextureThatCannotBeReadIsReportedAfterTheFrame) {
     }
 }
 
-// A texture image cut short, or too costly to decode, is refused with the
-// reason, not shown as a grey part nor refused in Qt's vague words.
+// A texture image cut short or damaged, or too costly to decode, is refused
+// with the reason, not shown as a grey part nor refused in Qt's vague words.
 TEST(EditorSceneView, ATextureRefusedByTheReaderIsReportedWithTheReason) {
     testing::TempDir dir;
-    for (const testing::RefusedImage& refused : {testing::cutShortJpeg(dir), testing::monoScanPng(dir)}) {
+    for (const testing::RefusedImage& refused : testing::refusedImages(dir)) {
         SCOPED_TRACE(refused.file);
         EditorWithScene e;
         e.main().setTab(ParameterTab::Wing);
@@ -278,6 +279,25 @@ TEST(EditorSceneView, ATextureRefusedByTheReaderIsReportedWithTheReason) {
                   std::string(kWingSectionTextureError) + "\n" + refused.file + ": " + refused.reason);
         EXPECT_FALSE(e.main().plane().mainWing.wing(1).Left.texture_loaded);
     }
+}
+
+// A photo four times wider than tall, chosen as a wing texture, loads: Qt's
+// reader decodes it whole (144 MB, above Qt's own default limit).
+TEST(EditorSceneView, AWidePhotoLoadsAsAWingTexture) {
+    testing::TempDir dir;
+    const std::string photo = testing::writeTwoToneJpeg(dir.path() / "panorama.jpg", 12000, 3000);
+    EditorWithScene e;
+    e.main().setTab(ParameterTab::Wing);
+    e.editor.dialogs.openChoices = {{QString::fromStdString(photo), 3}};
+    e.main().Bar_ButtonClick("Open");
+    const QImage frame = e.scene().grabFramebuffer();
+    testing::saveOutputPng(frame, "editor_wide_photo_wing_texture");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e.editor.dialogs.warnings.empty());
+    const SymWingSections& panel = e.main().plane().mainWing.wing(1);
+    EXPECT_TRUE(panel.Left.texture_loaded);
+    EXPECT_TRUE(panel.Right.texture_loaded);
+    EXPECT_EQ(panel.Left.xtex, 4096);
 }
 
 long statusKilobytes(const std::string& key) {

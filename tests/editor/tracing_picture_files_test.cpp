@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QColor>
 #include <QImage>
@@ -69,7 +70,8 @@ TEST(TracingPictureFiles, TheDialogListsTheFormatsQtReadsHere) {
 
 // A valid picture too large to hold, or too costly to decode, is refused
 // with its size and the limit, before any pixel is decoded; a damaged one
-// (a bitmap or a JPEG cut short) says what is wrong with it.
+// (a file cut short, image data that cannot be decoded) says what is wrong
+// with it.
 TEST(TracingPictureFiles, ARefusedPictureSaysWhy) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -87,16 +89,15 @@ TEST(TracingPictureFiles, ARefusedPictureSaysWhy) {
         std::string file;
         QString reason;
     };
-    const testing::RefusedImage cutShort = testing::cutShortJpeg(editor.config);
-    const testing::RefusedImage monoScan = testing::monoScanPng(editor.config);
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {editor.config.write("scan.bmp", header),
          "the image is 12000 x 12000 pixels; an image may have at most 100000000 pixels (100 megapixels)"},
         {editor.config.write("short.bmp", std::string(header).replace(30, 4, std::string(4, '\0'))),
          "the bitmap file holds 58 bytes, but its header claims 12000 x 12000 pixels, which need 144000054 bytes"},
-        {cutShort.file, QString::fromStdString(cutShort.reason)},
-        {monoScan.file, QString::fromStdString(monoScan.reason)},
     };
+    for (const testing::RefusedImage& refused : testing::refusedImages(editor.config)) {
+        cases.push_back({refused.file, QString::fromStdString(refused.reason)});
+    }
     for (const Case& c : cases) {
         editor.dialogs.files = {QString::fromStdString(c.file)};
         main.pictures().loadBitmap();

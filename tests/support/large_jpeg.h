@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,28 @@ inline std::string writeLargeJpeg(const std::filesystem::path& path, int width, 
     }
     QImageWriter writer(QString::fromStdString(path.string()), "jpeg");
     writer.setQuality(90);
+    EXPECT_TRUE(writer.write(image)) << path << ": " << writer.errorString().toStdString();
+    return path.string();
+}
+
+// The colours of a two-tone photo's left and right halves.
+inline constexpr QRgb kLeftTone = qRgb(200, 100, 50);
+inline constexpr QRgb kRightTone = qRgb(50, 100, 200);
+
+// Writes a colour JPEG photo of `width` x `height` pixels to `path`, its
+// left half kLeftTone and its right half kRightTone (split at a multiple of
+// 8 pixels), and returns the path. It is made from a 1-bit image, so that
+// even 100 megapixels take little memory and time to write.
+inline std::string writeTwoToneJpeg(const std::filesystem::path& path, int width, int height) {
+    QImage image(width, height, QImage::Format_Mono);
+    image.setColorTable({kLeftTone, kRightTone});
+    const qsizetype left = width / 16;
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.scanLine(y);
+        std::fill(row, row + left, uchar{0});
+        std::fill(row + left, row + image.bytesPerLine(), uchar{0xFF});
+    }
+    QImageWriter writer(QString::fromStdString(path.string()), "jpeg");
     EXPECT_TRUE(writer.write(image)) << path << ": " << writer.errorString().toStdString();
     return path.string();
 }

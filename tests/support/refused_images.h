@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,31 +11,46 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gif_file.h"
 #include "support/temp_dir.h"
 
 namespace ferlo::testing {
 
 // Image files the reader refuses with a reason of its own, each with that
-// reason: a JPEG cut short (a decoder would fill the rest in grey) and a
-// 12 KB 1-bit PNG of 10000 x 10000 pixels (PNG is decoded whole, at four
-// bytes a pixel as Qt counts).
+// reason.
 struct RefusedImage {
     std::string file;
     std::string reason;
 };
 
-inline RefusedImage cutShortJpeg(const TempDir& dir) {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(qRgb(200, 120, 40));
+// A 256 x 256 image of many colours, encoded as `format`.
+inline QByteArray encodedPattern(const char* format, bool progressive = false) {
+    QImage image(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(image));
-    const std::string half = bytes.left(bytes.size() / 2).toStdString();
-    return {dir.write("cut short.jpg", half), "the JPEG file ends after " + std::to_string(half.size()) +
-                                                  " bytes, before the end of its image: the file is cut short"};
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << format;
+    return bytes;
 }
 
+inline std::string cutShortReason(const char* format, qsizetype length) {
+    return std::string("the ") + format + " file ends after " + std::to_string(length) +
+           " bytes, before the end of its image: the file is cut short";
+}
+
+// A JPEG cut short (a decoder would fill the rest in grey).
+inline RefusedImage cutShortJpeg(const TempDir& dir) {
+    const QByteArray half = encodedPattern("jpeg").left(7000);
+    return {dir.write("cut short.jpg", half.toStdString()), cutShortReason("JPEG", half.size())};
+}
+
+// A 12 KB 1-bit PNG of 10000 x 10000 pixels (PNG is decoded whole, at four
+// bytes a pixel as Qt counts).
 inline RefusedImage monoScanPng(const TempDir& dir) {
     QImage image(10000, 10000, QImage::Format_Mono);
     image.fill(0);
@@ -44,6 +60,40 @@ inline RefusedImage monoScanPng(const TempDir& dir) {
     return {file,
             "the image is 10000 x 10000 pixels; decoding it takes 382 MB (4 bytes a pixel), more than the 256 MB "
             "an image may take"};
+}
+
+// Damaged files of every format the decoder would take in part, shown with
+// grey or black where the damage is, or refuse in Qt's vague words; and a
+// GIF whose screen, not its one image, is too large.
+inline std::vector<RefusedImage> damagedImages(const TempDir& dir) {
+    const QByteArray jpeg = encodedPattern("jpeg");
+    const QByteArray png = encodedPattern("png").left(5000);
+    const std::string gif = gifFile(64, 48, {gifChecks(64, 48)});
+    const std::string halfGif = gif.substr(0, gif.size() / 2);
+    // A progressive JPEG with a run of set bits in its image data: no
+    // Huffman code is all ones.
+    QByteArray progressive = encodedPattern("jpeg", true);
+    qsizetype middle = progressive.size() / 2;
+    while (static_cast<uchar>(progressive[middle - 1]) == 0xFF) ++middle;
+    progressive.replace(middle, 16, QByteArray("\xFF\x00", 2).repeated(8));
+    const std::string closed = "the JPEG file's image data ends before the end of its image: the file is cut short";
+    return {
+        cutShortJpeg(dir),
+        {dir.write("cut short.png", png.toStdString()), cutShortReason("PNG", png.size())},
+        {dir.write("cut short.gif", halfGif), cutShortReason("GIF", static_cast<qsizetype>(halfGif.size()))},
+        {dir.write("closed early.jpg", (jpeg.left(jpeg.size() / 2) + "\xFF\xD9").toStdString()), closed},
+        {dir.write("damaged.jpg", progressive.toStdString()),
+         "the JPEG file's image data is damaged: part of the image cannot be decoded"},
+        {dir.write("wide screen.gif", gifFile(60000, 60000, {GifFrame{0, 0, 1, 1, {2}}})),
+         "the image is 60000 x 60000 pixels; an image may have at most 100000000 pixels (100 megapixels)"},
+    };
+}
+
+// Every refused file above.
+inline std::vector<RefusedImage> refusedImages(const TempDir& dir) {
+    std::vector<RefusedImage> images = damagedImages(dir);
+    images.push_back(monoScanPng(dir));
+    return images;
 }
 
 }  // namespace ferlo::testing

@@ -4,12 +4,17 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -22,9 +27,12 @@
 #include "editor/drawing/tracing_pictures.h"
 #include "support/default_aircraft.h"
 #include "support/file_size_limit.h"
+#include "support/gif_file.h"
+#include "support/interlaced_png.h"
 #include "support/jpeg_scan_flood.h"
 #include "support/large_jpeg.h"
 #include "support/recording_texture_upload.h"
+#include "support/refused_images.h"
 #include "support/temp_dir.h"
 #include "support/watched_fifo.h"
 #include "view3d/conversion_progress_window.h"
@@ -326,15 +334,14 @@ TEST(QtImageConverter, ImagesUpTo2048ASideGiveTheBytesTheyAlwaysGave) {
 // Hostile headers are refused from the header and the file's length, before
 // any pixel is decoded or scaled, with the reason: the kept inputs that once
 // crashed Qt's scaler (1 x 262150 pixels in 58 bytes) or cost seconds, and a
-// compressed bitmap claiming more than 100 megapixels.
-TEST(QtImageConverter, HostileHeadersAreRefusedBeforeDecodingWithTheReason) {
+// compressed bitmap claiming more than 100 megapixels. So is a damaged file
+// of any format, as a texture and as a tracing picture, where the decoder
+// would show grey or black in place of what is missing, or refuse it in its
+// own vague words.
+TEST(QtImageConverter, HostileHeadersAndDamagedFilesAreRefusedWithTheReason) {
     const testing::TempDir dir;
     Services services;
-    struct Case {
-        std::string file;
-        std::string reason;
-    };
-    const Case cases[] = {
+    std::vector<testing::RefusedImage> cases = {
         {FERLO_FUZZ_DIR "/kept/image/bmp_1x262150.bmp",
          "the bitmap file holds 58 bytes, but its header claims 1 x 262150 pixels, which need 1048653 bytes"},
         {FERLO_FUZZ_DIR "/kept/image/bmp_2896x2896.bmp",
@@ -342,7 +349,8 @@ TEST(QtImageConverter, HostileHeadersAreRefusedBeforeDecodingWithTheReason) {
         {dir.write("claim.bmp", bitmapHeader(12000, 12000, true)),
          "the image is 12000 x 12000 pixels; an image may have at most 100000000 pixels (100 megapixels)"},
     };
-    for (const Case& c : cases) {
+    for (testing::RefusedImage& damaged : testing::damagedImages(dir)) cases.push_back(std::move(damaged));
+    for (const testing::RefusedImage& c : cases) {
         SCOPED_TRACE(c.file);
         try {
             services.converter.load(c.file);
@@ -409,6 +417,126 @@ TEST(QtImageConverter, ATextureReadLeavesNoCapOnALargePictureReadAfterIt) {
     EXPECT_EQ(picture.image.size(), QSize(7000, 7000));
     EXPECT_EQ(picture.natural, QSize(7000, 7000));
     EXPECT_EQ(QImageReader::allocationLimit(), limit);
+}
+
+// Photos far wider than tall, within every bound, become wing textures:
+// Qt's JPEG reader decodes them whole, or nearly (at the eighths that give
+// the texture's height), and the read allows that decode; a 100-megapixel
+// panorama, whose decode at those eighths would take more than 256 MB, is
+// decoded at the most eighths that fit. Those of up to 64 megapixels load
+// as tracing pictures too. Qt's own limit is left as it was.
+TEST(QtImageConverter, WidePhotosWithinTheBoundsLoadAsTexturesAndAsPictures) {
+    const testing::TempDir dir;
+    Services services;
+    const int limit = QImageReader::allocationLimit();
+    struct Case {
+        int width, height;
+        std::string pictureError;
+    };
+    const Case cases[] = {
+        {12000, 3000, ""},
+        {9000, 4500, ""},
+        {8000, 6000, ""},
+        {20000, 5000,
+         "the image is 20000 x 5000 pixels; decoding it takes 382 MB (4 bytes a pixel), more than the 256 MB an "
+         "image may take"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::string file = testing::writeTwoToneJpeg(dir.path() / "panorama.jpg", c.width, c.height);
+        const WingSection half = loadedHalf(file, services.context);
+        EXPECT_TRUE(services.notifier.takePending().empty());
+        ASSERT_TRUE(half.texture_loaded);
+        ASSERT_EQ(half.xtex, 4096);
+        ASSERT_EQ(half.ytex, 4096);
+        // Turned clockwise: the photo's left half is the texture's top half.
+        EXPECT_LE(channelDistance(textureRgb(half.textureBytes(), 4096, 2048, 1000), testing::kLeftTone), 8);
+        EXPECT_LE(channelDistance(textureRgb(half.textureBytes(), 4096, 2048, 3100), testing::kRightTone), 8);
+        EXPECT_EQ(QImageReader::allocationLimit(), limit);
+
+        const PictureRead picture = readPicture(QString::fromStdString(file));
+        EXPECT_EQ(picture.error.toStdString(), c.pictureError);
+        EXPECT_EQ(picture.image.size(), c.pictureError.empty() ? QSize(c.width, c.height) : QSize(0, 0));
+        EXPECT_EQ(QImageReader::allocationLimit(), limit);
+    }
+}
+
+// A GIF file's images are drawn on its logical screen, which is what Qt's
+// reader decodes: a 41-byte file of a 5800 x 5800 screen (134 MB decoded,
+// above Qt's own default limit) loads at that size, its one pixel in the
+// corner, as a tracing picture and as a texture.
+TEST(QtImageConverter, AGifLoadsAtTheSizeOfItsScreen) {
+    const testing::TempDir dir;
+    const std::string file =
+        dir.write("corner.gif", testing::gifFile(5800, 5800, {testing::GifFrame{0, 0, 1, 1, {2}}}));
+    const PictureRead picture = readPicture(QString::fromStdString(file));
+    EXPECT_EQ(picture.error, "");
+    ASSERT_EQ(picture.image.size(), QSize(5800, 5800));
+    EXPECT_EQ(picture.image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.image.pixel(1, 0), qRgb(0, 0, 0));
+
+    Services services;
+    const VertWingSection fin = loadedFin(file, services.context);
+    EXPECT_TRUE(services.notifier.takePending().empty());
+    EXPECT_EQ(fin.xtex, 4096);
+    EXPECT_EQ(fin.ytex, 4096);
+}
+
+// Whole files of every format load as they are, whatever their layout: a
+// progressive JPEG, an interlaced PNG, an animated GIF (its first image) and
+// a GIF whose screen takes its size from its image, and a bitmap.
+TEST(QtImageConverter, FilesOfEveryLayoutLoad) {
+    const testing::TempDir dir;
+    const auto gifColour = [](int x, int y) { return testing::kGifColours[(x / 8 + y / 8) % 4] | 0xFF000000u; };
+    struct Case {
+        std::string file;
+        QSize size;
+        std::function<QRgb(int, int)> colour;
+        int tolerance;
+    };
+    const auto pattern = [](int x, int y) { return qRgb(x, y, (x * y) % 256); };
+    const auto smooth = [](int x, int y) { return smoothColour(x, y); };
+    const QByteArray progressive = [&] {
+        QImage image(300, 200, QImage::Format_RGB32);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) image.setPixel(x, y, smoothColour(x, y));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        EXPECT_TRUE(writer.write(image));
+        return bytes;
+    }();
+    const Case cases[] = {
+        {dir.write("progressive.jpg", progressive.toStdString()), {300, 200}, smooth, 12},
+        {dir.write("interlaced.png", testing::interlacedPng(37, 21, pattern).toStdString()), {37, 21}, pattern, 0},
+        {dir.write("animated.gif", testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)})),
+         {64, 48},
+         gifColour,
+         0},
+        {dir.write("no screen.gif", testing::gifFile(0, 0, {testing::gifChecks(20, 12)})), {20, 12}, gifColour, 0},
+        {writeImage(dir, "pattern.bmp", "BMP", 40, 30, distinctColour), {40, 30}, distinctColour, 0},
+    };
+    QtImageConverter converter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        converter.load(c.file);
+        ASSERT_EQ(QSize(converter.width(), converter.height()), c.size);
+        const PictureRead picture = readPicture(QString::fromStdString(c.file));
+        EXPECT_EQ(picture.error, "");
+        ASSERT_EQ(picture.image.size(), c.size);
+        int worst = 0;
+        for (int y = 0; y < c.size.height(); ++y) {
+            for (int x = 0; x < c.size.width(); ++x) {
+                const PixelRGB pixel = converter.pixel(x, y);
+                worst = std::max({worst, channelDistance(qRgb(pixel.red, pixel.green, pixel.blue), c.colour(x, y)),
+                                  channelDistance(picture.image.pixel(x, y), c.colour(x, y))});
+            }
+        }
+        EXPECT_LE(worst, c.tolerance);
+    }
 }
 
 TEST(QtImageConverter, AnUnwritableCopyIsAWriteError) {

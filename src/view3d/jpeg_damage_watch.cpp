@@ -1,0 +1,51 @@
+#include "view3d/jpeg_damage_watch.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace ferlo {
+
+namespace {
+
+// The category of the log messages of Qt's JPEG reader.
+constexpr const char* kJpegCategory = "qt.gui.imageio.jpeg";
+
+std::atomic<QtMessageHandler> previousHandler{nullptr};
+thread_local QString* watchedWarning = nullptr;
+
+}  // namespace
+
+JpegDamageWatch::JpegDamageWatch() {
+    watchedWarning = &warning_;
+    previousHandler = qInstallMessageHandler(&JpegDamageWatch::handle);
+}
+
+JpegDamageWatch::~JpegDamageWatch() {
+    qInstallMessageHandler(previousHandler);
+    watchedWarning = nullptr;
+}
+
+void JpegDamageWatch::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (watchedWarning != nullptr && watchedWarning->isEmpty() && type == QtWarningMsg && context.category != nullptr &&
+        std::strcmp(context.category, kJpegCategory) == 0) {
+        *watchedWarning = message;
+    }
+    if (const QtMessageHandler previous = previousHandler) previous(type, context, message);
+}
+
+// libjpeg's words. It shows only the first warning of a file.
+std::string JpegDamageWatch::damage() const {
+    for (const char* cut : {"premature end of data segment", "Premature end of JPEG file"}) {
+        if (warning_.contains(QLatin1String(cut))) {
+            return "the JPEG file's image data ends before the end of its image: the file is cut short";
+        }
+    }
+    for (const char* damaged : {"bad Huffman code", "bad arithmetic code", "instead of RST"}) {
+        if (warning_.contains(QLatin1String(damaged))) {
+            return "the JPEG file's image data is damaged: part of the image cannot be decoded";
+        }
+    }
+    return {};
+}
+
+}  // namespace ferlo

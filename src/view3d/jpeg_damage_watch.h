@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace ferlo {
+
+// Qt's JPEG reader decodes what it can of damaged image data and only warns
+// (libjpeg's warnings, as Qt's log messages): the part it could not decode
+// comes grey. While a watch lives, the first warning of Qt's JPEG reader in
+// the watching thread is kept; every message goes on to the handler that was
+// installed before. One watch at a time.
+class JpegDamageWatch {
+public:
+    JpegDamageWatch();
+    ~JpegDamageWatch();
+    JpegDamageWatch(const JpegDamageWatch&) = delete;
+    JpegDamageWatch& operator=(const JpegDamageWatch&) = delete;
+
+    // Why the image decoded while it watched lacks pixels, in the user's
+    // words; empty when the reader warned of nothing that costs pixels (bytes
+    // between segments, an unknown marker).
+    std::string damage() const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    QString warning_;
+};
+
+}  // namespace ferlo
