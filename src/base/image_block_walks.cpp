@@ -75,4 +75,22 @@ void GifBlockWalk::take(std::span<const std::uint8_t> gathered) {
     }
 }
 
+// Two bytes a code: a count and a colour, or 0 and an escape.
+void BitmapRunWalk::take(std::span<const std::uint8_t> gathered) {
+    if (gathered[0] > 0) {
+        next(0, 2);  // a run of one colour
+        return;
+    }
+    switch (gathered[1]) {
+    case 0: next(0, 2); break;  // the end of a row
+    case 1: end(); break;       // the end of the pixels
+    case 2: next(2, 2); break;  // a move, by the next two bytes
+    default: {
+        // So many pixels as they are, padded to a whole word.
+        const std::uint64_t bytes = fourBits_ ? (gathered[1] + 1u) / 2 : gathered[1];
+        next(bytes + bytes % 2, 2);
+    }
+    }
+}
+
 }  // namespace ferlo

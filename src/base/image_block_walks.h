@@ -76,4 +76,16 @@ private:
     std::optional<ImageSize> canvas_;
 };
 
+// The run-length coded pixels of a bitmap file (8 or 4 bits a pixel), up to
+// their end-of-bitmap code.
+class BitmapRunWalk : public BlockWalk {
+public:
+    // `toPixels`: the bytes from where the walk starts to the pixels.
+    BitmapRunWalk(std::uint64_t toPixels, bool fourBits) : fourBits_(fourBits) { next(toPixels, 2); }
+
+private:
+    void take(std::span<const std::uint8_t> gathered) override;
+    bool fourBits_;
+};
+
 }  // namespace ferlo

@@ -59,6 +59,19 @@ std::optional<BitmapClaim> bitmapClaim(const std::vector<std::uint8_t>& head) {
     return claim;
 }
 
+// The walk over a run-length coded bitmap's pixels, from the end of its
+// head; nothing for a bitmap coded otherwise.
+std::optional<BitmapRunWalk> bitmapRuns(const std::vector<std::uint8_t>& head) {
+    if (littleEndian(head, 14, 4) < 40) return std::nullopt;  // the oldest header, never compressed
+    const std::uint32_t offset = littleEndian(head, 10, 4);
+    const std::uint32_t depth = littleEndian(head, 28, 2);
+    const std::uint32_t compression = littleEndian(head, 30, 4);
+    const bool eightBits = compression == 1 && depth == 8;
+    const bool fourBits = compression == 2 && depth == 4;
+    if (!(eightBits || fourBits) || offset < kBitmapHead) return std::nullopt;
+    return BitmapRunWalk(offset - kBitmapHead, fourBits);
+}
+
 bool isRestart(std::uint8_t code) { return code >= 0xD0 && code <= 0xD7; }
 
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1A\n", 8);
@@ -97,6 +110,7 @@ std::pair<ImageFileScan::Kind, std::size_t> ImageFileScan::kindOf(const std::vec
 
 bool ImageFileScan::feed(std::span<const std::uint8_t> bytes) {
     std::size_t used = 0;
+    const bool headWanted = head_.size() < kBitmapHead;
     if (kind_ == Kind::Unknown || kind_ == Kind::Bitmap) {
         while (used < bytes.size() && head_.size() < kBitmapHead) head_.push_back(bytes[used++]);
     }
@@ -106,10 +120,12 @@ bool ImageFileScan::feed(std::span<const std::uint8_t> bytes) {
         // The head's bytes after the signature are the first of the file's structure.
         if (kind_ != Kind::Unknown) feedStructure(std::span(head_).subspan(signature));
     }
+    // A bitmap's structure, its runs if it has any, starts after the head.
+    if (kind_ == Kind::Bitmap && headWanted && head_.size() == kBitmapHead) runs_ = bitmapRuns(head_);
     feedStructure(bytes.subspan(used));
     switch (kind_) {
     case Kind::Unknown: return true;
-    case Kind::Bitmap: return head_.size() < kBitmapHead;
+    case Kind::Bitmap: return head_.size() < kBitmapHead || (runs_ && runs_->cutShort());
     case Kind::Jpeg: return state_ != State::Done;
     case Kind::Png: return png_.cutShort();
     case Kind::Gif: return gif_.cutShort();
@@ -131,10 +147,12 @@ void ImageFileScan::feedStructure(std::span<const std::uint8_t> bytes) {
             feedJpeg(bytes[used++]);
         }
         break;
+    case Kind::Bitmap:
+        if (runs_) runs_->feed(bytes);
+        break;
     case Kind::Png: png_.feed(bytes); break;
     case Kind::Gif: gif_.feed(bytes); break;
     case Kind::Unknown:
-    case Kind::Bitmap:
     case Kind::Other: break;
     }
 }
@@ -210,6 +228,7 @@ std::string ImageFileScan::problem(std::uint64_t fileSize) const {
     if (kind_ == Kind::Jpeg && state_ != State::Done) return cutShort("JPEG");
     if (kind_ == Kind::Png && png_.cutShort()) return cutShort("PNG");
     if (kind_ == Kind::Gif && gif_.cutShort()) return cutShort("GIF");
+    if (kind_ == Kind::Bitmap && runs_ && runs_->cutShort()) return cutShort("bitmap");
     if (kind_ == Kind::Bitmap && head_.size() >= kBitmapHead) {
         const std::optional<BitmapClaim> claim = bitmapClaim(head_);
         if (claim && claim->bytes > fileSize) {

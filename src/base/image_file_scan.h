@@ -21,12 +21,12 @@ inline constexpr int kMaxJpegScans = 300;
 // Checks of an image file's bytes that need no decoding, made before a
 // decoder sees the file: a bitmap whose header claims more pixels than the
 // file holds (it would be decoded as far as the file goes, its size taken
-// from the header), a JPEG, PNG or GIF file that ends before its end mark
-// (cut short: decoded, the rest would be grey, black or missing) and a JPEG
-// file of more than kMaxJpegScans scans. Other formats pass. The work is one
-// pass over the bytes, which stops at the bitmap's header and as soon as a
-// JPEG file holds too many scans; a PNG or GIF file's blocks are skipped by
-// their lengths.
+// from the header), a JPEG, PNG or GIF file, or a bitmap's run-length coded
+// pixels, that end before their end mark (cut short: decoded, the rest would
+// be grey, black or missing) and a JPEG file of more than kMaxJpegScans
+// scans. Other formats pass. The work is one pass over the bytes, which
+// stops at an uncompressed bitmap's header and as soon as a JPEG file holds
+// too many scans; blocks that tell their length are skipped by it.
 class ImageFileScan {
 public:
     // The file's next bytes. False once the scan wants no more.
@@ -55,6 +55,7 @@ private:
     std::uint8_t marker_ = 0;
     std::uint32_t remaining_ = 0;  // bytes of the segment still to skip
     int scans_ = 0;
+    std::optional<BitmapRunWalk> runs_;
     PngChunkWalk png_;
     GifBlockWalk gif_;
 };

@@ -1,5 +1,6 @@
 #include "base/image_file_scan.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/bitmap_file.h"
 #include "support/gif_file.h"
 
 namespace ferlo {
@@ -56,6 +58,14 @@ TEST(ImageFileScan, CountsJpegScansAndRefusesMoreThanAnyEncoderWrites) {
     }
 }
 
+std::string bytes(std::initializer_list<std::uint8_t> values) { return {values.begin(), values.end()}; }
+
+// A bitmap header as the program's kept hostile files have it (58 bytes
+// with 4 bytes of pixels), with `pixelBytes` bytes of pixels.
+std::string bitmap(std::int32_t width, std::int32_t height, int depth, int compression, std::size_t pixelBytes) {
+    return testing::bitmapFile(width, height, depth, compression, std::string(pixelBytes, '\x7f'));
+}
+
 // A PNG file's chunks as the scan sees them: lengths and types, with data
 // of no meaning and no check sums.
 std::string pngWithChunks(const std::vector<std::pair<std::string, std::size_t>>& chunks) {
@@ -68,9 +78,10 @@ std::string pngWithChunks(const std::vector<std::pair<std::string, std::size_t>>
 }
 
 // A file that ends before its end mark (a JPEG's end-of-image marker, a
-// PNG's end chunk, a GIF's trailer), wherever it is cut (in a segment, in
-// image data, before the mark), is refused with its length; bytes after the
-// mark are no concern. An animated GIF is walked over all its images.
+// PNG's end chunk, a GIF's trailer, the end code of a bitmap's runs),
+// wherever it is cut (in a segment, in image data, before the mark), is
+// refused with its length; bytes after the mark are no concern. An animated
+// GIF is walked over all its images.
 TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
     struct Case {
         const char* format;
@@ -81,11 +92,18 @@ TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
     const std::string png = pngWithChunks({{"IHDR", 13}, {"IDAT", 70000}, {"IDAT", 100}, {"IEND", 0}});
     const std::string gif = testing::gifFile(64, 48, {testing::gifChecks(64, 48)});
     const std::string animation = testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)});
+    // Run-length coded bitmaps: runs, rows' ends, pixels as they are (padded
+    // to a word), a move, the end.
+    const std::string runs8 =
+        bitmap(6, 3, 8, 1, 0) + bytes({6, 1, 0, 0, 0, 3, 1, 2, 3, 0, 2, 4, 0, 0, 0, 2, 1, 0, 5, 2, 0, 1});
+    const std::string runs4 = bitmap(5, 1, 4, 2, 0) + bytes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1});
     const Case cases[] = {
         {"JPEG", jpeg, {2, 7, 14, 25, jpeg.size() - 2, jpeg.size() - 1}},
         {"PNG", png, {8, 20, 33, 40000, png.size() - 12, png.size() - 1}},
         {"GIF", gif, {6, 10, 20, 30, gif.size() / 2, gif.size() - 2, gif.size() - 1}},
         {"GIF", animation, {animation.size() * 3 / 4, animation.size() - 1}},
+        {"bitmap", runs8, {54, 55, 60, runs8.size() - 2, runs8.size() - 1}},
+        {"bitmap", runs4, {54, 57, runs4.size() - 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -126,25 +144,6 @@ TEST(ImageFileScan, TellsTheScreenAGifFileIsDecodedOn) {
     }
 }
 
-// A bitmap header as the program's kept hostile files have it: 58 bytes.
-std::string bitmap(std::int32_t width, std::int32_t height, int depth, int compression, std::size_t pixelBytes) {
-    std::string file = "BM";
-    const auto put = [&file](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) file += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    put(static_cast<std::uint32_t>(54 + pixelBytes), 4);
-    put(0, 4);
-    put(54, 4);
-    put(40, 4);
-    put(static_cast<std::uint32_t>(width), 4);
-    put(static_cast<std::uint32_t>(height), 4);
-    put(1, 2);
-    put(static_cast<std::uint32_t>(depth), 2);
-    put(static_cast<std::uint32_t>(compression), 4);
-    file += std::string(20, '\0');
-    return file + std::string(pixelBytes, '\x7f');
-}
-
 TEST(ImageFileScan, RefusesABitmapShorterThanThePixelsItsHeaderClaims) {
     struct Case {
         std::string file;
@@ -173,8 +172,9 @@ TEST(ImageFileScan, RefusesABitmapShorterThanThePixelsItsHeaderClaims) {
         {bitmap(3, 2, 4, 0, 4 + 1),
          "the bitmap file holds 59 bytes, but its header claims 3 x 2 pixels, which need 60 bytes"},
         {bitmap(3, 2, 4, 0, 4 + 2), ""},
-        {bitmap(3000, 3000, 8, 1, 4), ""},  // run-length coded: its size is not known before decoding
-        {std::string("II*\0", 4), ""},      // another kind of file
+        // Run-length coded: its size is not known before decoding.
+        {bitmap(3000, 3000, 8, 1, 0) + std::string("\x7f\x01\0\x01", 4), ""},
+        {std::string("II*\0", 4), ""},  // another kind of file
     };
     for (const Case& c : cases) EXPECT_EQ(problemOf(c.file), c.problem);
 }

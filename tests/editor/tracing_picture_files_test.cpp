@@ -16,6 +16,7 @@
 #include "editor/drawing/drawing_area.h"
 #include "editor/drawing/picture_file.h"
 #include "editor/drawing/tracing_pictures.h"
+#include "support/bitmap_file.h"
 #include "support/editor_window.h"
 #include "support/large_jpeg.h"
 #include "support/refused_images.h"
@@ -76,15 +77,7 @@ TEST(TracingPictureFiles, ARefusedPictureSaysWhy) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
     // A run-length coded bitmap claiming 12000 x 12000 pixels, in 58 bytes.
-    std::string header = "BM";
-    const auto put = [&header](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) header += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    for (const std::uint32_t value : {58u, 0u, 54u, 40u, 12000u, 12000u}) put(value, 4);
-    put(1, 2);
-    put(8, 2);
-    put(1, 4);
-    header += std::string(24, '\0');
+    const std::string header = testing::bitmapFile(12000, 12000, 8, 1, std::string("\0\x01\0\0", 4));
     struct Case {
         std::string file;
         QString reason;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/bitmap_file.h"
 #include "support/gif_file.h"
 #include "support/temp_dir.h"
 
@@ -76,11 +77,17 @@ inline std::vector<RefusedImage> damagedImages(const TempDir& dir) {
     qsizetype middle = progressive.size() / 2;
     while (static_cast<uchar>(progressive[middle - 1]) == 0xFF) ++middle;
     progressive.replace(middle, 16, QByteArray("\xFF\x00", 2).repeated(8));
+    // A run-length coded bitmap of 64 x 64 pixels, a run of red a row, cut in half.
+    std::string runs;
+    for (int row = 0; row < 64; ++row) runs += std::string("\x40\x01\0\0", 4);
+    const std::string bitmap = bitmapFile(64, 64, 8, 1, runs + std::string("\0\x01", 2), {0x000000, 0xFF0000});
+    const std::string halfBitmap = bitmap.substr(0, bitmap.size() / 2);
     const std::string closed = "the JPEG file's image data ends before the end of its image: the file is cut short";
     return {
         cutShortJpeg(dir),
         {dir.write("cut short.png", png.toStdString()), cutShortReason("PNG", png.size())},
         {dir.write("cut short.gif", halfGif), cutShortReason("GIF", static_cast<qsizetype>(halfGif.size()))},
+        {dir.write("cut short.bmp", halfBitmap), cutShortReason("bitmap", static_cast<qsizetype>(halfBitmap.size()))},
         {dir.write("closed early.jpg", (jpeg.left(jpeg.size() / 2) + "\xFF\xD9").toStdString()), closed},
         {dir.write("damaged.jpg", progressive.toStdString()),
          "the JPEG file's image data is damaged: part of the image cannot be decoded"},

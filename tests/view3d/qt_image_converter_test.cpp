@@ -25,6 +25,7 @@
 #include "base/texture_copies.h"
 #include "editor/drawing/picture_file.h"
 #include "editor/drawing/tracing_pictures.h"
+#include "support/bitmap_file.h"
 #include "support/default_aircraft.h"
 #include "support/file_size_limit.h"
 #include "support/gif_file.h"
@@ -58,24 +59,11 @@ std::string writeImage(const testing::TempDir& dir, const std::string& name, con
 }
 
 // A bitmap file of 58 bytes: a header claiming `width` x `height` pixels of
-// 24 bits (or 8, run-length coded), then 4 bytes of pixels.
+// 24 bits (or 8, run-length coded), then 4 bytes of pixels (or the runs'
+// end code).
 std::string bitmapHeader(std::uint32_t width, std::uint32_t height, bool runLength = false) {
-    std::string file = "BM";
-    const auto put = [&file](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) file += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    put(58, 4);  // file size
-    put(0, 4);   // reserved
-    put(54, 4);  // offset of the pixels
-    put(40, 4);  // size of the info header
-    put(width, 4);
-    put(height, 4);
-    put(1, 2);                       // planes
-    put(runLength ? 8 : 24, 2);      // bits a pixel
-    put(runLength ? 1 : 0, 4);       // compression
-    file += std::string(20, '\0');   // sizes, palette
-    file += std::string(4, '\x7f');  // the pixels there are
-    return file;
+    return testing::bitmapFile(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), runLength ? 8 : 24,
+                               runLength ? 1 : 0, runLength ? std::string("\0\x01\0\0", 4) : std::string(4, '\x7f'));
 }
 
 // The real services of the 3D view, with a recording upload.
