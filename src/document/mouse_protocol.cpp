@@ -31,10 +31,14 @@ void clearHighlights(Plane& plane) {
 MouseProtocol::MouseProtocol(Plane& plane, ViewState& view, Canvas& canvas)
     : plane_(plane), view_(view), canvas_(canvas) {}
 
-SectionEdit MouseProtocol::mouseDown(double x, double y) {
+void MouseProtocol::mouseDownGrabbingNothing(double x, double y) {
     hover_.forget();
     view_.xloc = toPixel(x);
     view_.yloc = toPixel(y);
+}
+
+SectionEdit MouseProtocol::mouseDown(double x, double y) {
+    mouseDownGrabbingNothing(x, y);
     switch (mode) {
     case ViewKind::VTop: mouseDownVTop(plane_, view_, x, y); break;
     case ViewKind::Front: mouseDownFront(plane_, view_, x, y); break;

@@ -30,6 +30,9 @@ public:
     // halves to even, within the 16-bit range), then lets the parts of the
     // view take their hit codes and start values.
     SectionEdit mouseDown(double x, double y);
+    // Stores the mouse-down point alone: a press that grabs no part (the
+    // drag of a tracing picture, which measures from that point).
+    void mouseDownGrabbingNothing(double x, double y);
     // False for a move to the position of the last one taken (compared in
     // single precision): such a move changes nothing. Otherwise the position
     // is taken.

@@ -23,7 +23,9 @@
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/pointer_events.h"
 #include "support/popup_menu.h"
+#include "support/project_text.h"
 #include "support/screen_grab.h"
 #include "support/snapshot.h"
 
@@ -388,6 +390,52 @@ TEST(TracingPictures, APictureWhoseFileIsGoneIsDroppedWithOneMessage) {
         EXPECT_EQ(redShare(e.area.canvas().image(), place), 0.0);
         EXPECT_EQ(e.pictureItems(), kItemsOff);
     }
+}
+
+// The middle of wing panel 1's tip chord in VTop, where a press grabs it.
+QPoint panel1Tip(const Plane& plane, const ViewState& v) {
+    const SymWingSections& w = plane.mainWing.wing(1);
+    return testing::screenAt(v, w.shift + w.span, w.pos1 + w.pos2 + w.length2 / 2, true);
+}
+
+Point2D movedBy(Point2D place, QPoint by) { return {place.x + by.x(), place.y + by.y()}; }
+
+// Alt held over a picture: a drag that starts on panel 1's outline moves the
+// picture alone. The aircraft, the open tab and the saved mark stay as they
+// were, and the view shows the moved picture under the outlines as a full
+// redraw paints them.
+TEST(TracingPictures, AnAltDragMovesThePictureAlone) {
+    PopupEditor e;
+    e.load(writePicture(e.window.config));
+    const TracingPicture& vtop = e.picture(ViewKind::VTop);
+    ASSERT_TRUE(vtop.bitmapLoaded);
+    e.main.setTab(ParameterTab::Fin);
+    const QPoint tip = panel1Tip(e.plane, e.view);
+    e.hover(tip);
+    ASSERT_TRUE(e.plane.mainWing.wing(1).selected) << "the drag starts on the outline";
+    ASSERT_TRUE(e.main.state().savedProject);
+    const std::string aircraft = testing::projectText(e.plane);
+    const Point2D place = vtop.bitmapPos;
+
+    const QPoint by(30, -20);
+    QTest::keyPress(&e.area, Qt::Key_Alt, Qt::AltModifier);
+    e.drag(tip, by, Qt::AltModifier);
+    QTest::keyRelease(&e.area, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(vtop.bitmapPos, movedBy(place, by));
+    EXPECT_EQ(testing::projectText(e.plane), aircraft);
+    EXPECT_TRUE(e.main.state().savedProject);
+    EXPECT_EQ(e.main.tab(), ParameterTab::Fin);
+    const QImage& shown = e.area.canvas().image();
+    EXPECT_GT(redShare(shown, placeOf(vtop)), 0.8);
+    EXPECT_TRUE(shown == e.fullRedraw());
+    testing::saveOutputPng(shown, "drawing_area_vtop_picture_moved_by_alt_drag");
+
+    // Without Alt the same drag moves the panel's tip, and the picture stays.
+    e.hover(tip);
+    e.drag(tip, by);
+    EXPECT_EQ(vtop.bitmapPos, movedBy(place, by));
+    EXPECT_NE(testing::projectText(e.plane), aircraft);
+    EXPECT_FALSE(e.main.state().savedProject);
 }
 
 // Move Bitmap lets the next drag move the picture.

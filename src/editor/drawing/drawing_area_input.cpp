@@ -58,12 +58,14 @@ void DrawingAreaInput::paintViewIfGone() {
     if (drawn_ != drawnNow()) paintView();
 }
 
-// Any mouse-down but the right button's alone may change the model: the
-// project is marked unsaved. Over a tracing picture the picture is read
-// again and the view painted anew. The right button alone opens the popup
-// menu and ends there; otherwise the parts take their hit codes and the
-// parameter tab follows the grab. A Ctrl section edit shows its section in
-// the fuselage tab; a view it cleared is drawn whole.
+// Any mouse-down but the right button's alone and an Alt press over a
+// tracing picture may change the model: the project is marked unsaved. Over
+// a tracing picture the picture is read again and the view painted anew.
+// The right button alone opens the popup menu and ends there. With Alt over
+// a picture the press starts the picture's drag and grabs no part, whatever
+// outline lies under the pointer. Otherwise the parts take their hit codes
+// and the parameter tab follows the grab. A Ctrl section edit shows its
+// section in the fuselage tab; a view it cleared is drawn whole.
 void DrawingAreaInput::mouseDown(int button, int, double x, double y) {
     EditorState& s = main_.state();
     MainControls& c = main_.controls();
@@ -75,6 +77,12 @@ void DrawingAreaInput::mouseDown(int button, int, double x, double y) {
         return;
     }
     MouseProtocol& m = protocol();
+    if (s.view.altkey && picture.bitmapLoaded) {
+        m.mouseDownGrabbingNothing(x, y);
+        paintView();
+        c.DrawArea->canvas().flush();
+        return;
+    }
     const std::optional<SelectedSection> before = selectedSection();
     main_.edit(
         [&] {
