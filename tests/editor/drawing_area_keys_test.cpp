@@ -9,7 +9,9 @@
 #include "editor/drawing/drawing_area.h"
 #include "editor/drawing/drawing_area_input.h"
 #include "editor/drawing/pointer_shapes.h"
+#include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
+#include "support/popup_menu.h"
 #include "support/snapshot.h"
 
 namespace ferlo {
@@ -214,6 +216,31 @@ TEST(DrawingAreaKeys, PopupItemsSetTheModifiers) {
     EXPECT_FALSE(view.shiftkey);
     c.InsRem->trigger();
     EXPECT_FALSE(view.ctrlkey);
+}
+
+// The modifier items chosen with the keyboard (Down to them, Return) set
+// their flag as a click on them does: the Return's release, which reaches
+// the drawing area once the menu has closed, clears nothing. The next click's
+// mouse-up clears it.
+TEST(DrawingAreaKeys, ModifierItemsChosenWithTheKeyboardKeepTheirFlag) {
+    testing::DrawingAreaEditor e;
+    const MainControls& c = e.main.controls();
+    testing::PopupMenu popup{e.area, *c.Popup};
+    const QPoint empty(60, 70);
+    const struct {
+        ViewKind view;
+        QAction* item;
+        bool ViewState::*flag;
+    } cases[] = {{ViewKind::VTop, c.Change, &ViewState::shiftkey}, {ViewKind::Side, c.InsRem, &ViewState::ctrlkey}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.item->text().toStdString());
+        e.show(k.view);
+        ASSERT_TRUE(popup.chooseByKeys(empty, k.item));
+        ASSERT_EQ(e.main.focusWidget(), &e.area) << "the Return's release went to the drawing area";
+        EXPECT_TRUE(e.view.*k.flag);
+        QTest::mouseClick(&e.area, Qt::LeftButton, {}, empty);
+        EXPECT_FALSE(e.view.*k.flag);
+    }
 }
 
 }  // namespace

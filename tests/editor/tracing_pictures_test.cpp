@@ -438,6 +438,27 @@ TEST(TracingPictures, AnAltDragMovesThePictureAlone) {
     EXPECT_FALSE(e.main.state().savedProject);
 }
 
+// Move Bitmap chosen with the keyboard (Down to it, Return) works as it does
+// chosen with the mouse: the Return's release, which reaches the drawing
+// area once the menu has closed, leaves the flag, and the next drag moves
+// the picture.
+TEST(TracingPictures, MoveBitmapChosenWithTheKeyboardMovesThePicture) {
+    PopupEditor e;
+    e.load(writePicture(e.window.config));
+    const TracingPicture& vtop = e.picture(ViewKind::VTop);
+    ASSERT_TRUE(vtop.bitmapLoaded);
+    const Point2D place = vtop.bitmapPos;
+
+    ASSERT_TRUE(e.popup.chooseByKeys(PopupEditor::kAt, e.c.MoveBitmap));
+    ASSERT_EQ(e.main.focusWidget(), &e.area) << "the Return's release went to the drawing area";
+    EXPECT_TRUE(e.view.altkey);
+    const QPoint by(-25, 15);
+    e.drag(PopupEditor::kAt, by);
+    EXPECT_EQ(vtop.bitmapPos, movedBy(place, by));
+    EXPECT_FALSE(e.view.altkey);  // the mouse-up ends it
+    testing::saveOutputPng(e.area.canvas().image(), "drawing_area_vtop_picture_moved_by_keyboard_choice");
+}
+
 // Move Bitmap lets the next drag move the picture.
 TEST(TracingPictures, MoveBitmapSetsAlt) {
     testing::EditorWindow editor;

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace ferlo::testing {
 
@@ -37,6 +38,26 @@ struct PopupMenu {
         QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
         if (menu.isVisible()) menu.close();
         return enabled;
+    }
+    // Opens the menu at `at` and chooses `item` with the keyboard: Down until
+    // it is the active item, then Return. The keys go to the owner's window
+    // and from there where the window system sends them: the presses to the
+    // open menu, the Return's release, once the menu has closed, to the
+    // window's focus. False when the item could not be reached or the menu
+    // stayed open.
+    bool chooseByKeys(QPoint at, QAction* item) {
+        if (!open(at)) return false;
+        QWindow* window = owner.window()->windowHandle();
+        for (qsizetype i = 0; i < menu.actions().size() && menu.activeAction() != item; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        if (menu.activeAction() != item) {
+            menu.close();
+            return false;
+        }
+        QTest::keyPress(window, Qt::Key_Return);
+        const bool closed = !menu.isVisible();
+        QTest::keyRelease(window, Qt::Key_Return);
+        return closed;
     }
 };
 

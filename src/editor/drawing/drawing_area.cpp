@@ -1,5 +1,6 @@
 #include "editor/drawing/drawing_area.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -64,12 +65,21 @@ int DrawingArea::keyShiftValue(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void DrawingArea::keyPressEvent(QKeyEvent* event) {
+    keysDown_.insert(event->key());
     if (events_ != nullptr) events_->keyDown(event->key(), keyShiftValue(event->key(), event->modifiers()));
 }
 
 void DrawingArea::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat() || events_ == nullptr) return;
+    if (event->isAutoRepeat() || !keysDown_.remove(event->key()) || events_ == nullptr) return;
     events_->keyUp(event->key(), keyShiftValue(event->key(), event->modifiers()));
+}
+
+// A key held as the focus goes to another window or control is released
+// there. Over a popup menu the area keeps its keys: one held on (a modifier)
+// may be released here once the menu has closed.
+void DrawingArea::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason) keysDown_.clear();
+    CanvasWidget::focusOutEvent(event);
 }
 
 }  // namespace ferlo

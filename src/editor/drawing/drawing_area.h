@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QSet>
 
 #include "editor/drawing/canvas_widget.h"
 #include "editor/drawing/pointer_shapes.h"
@@ -14,7 +15,9 @@ namespace ferlo {
 // 2 right, 4 middle), modifiers as a bit set (1 Shift, 2 Ctrl, 4 Alt; a
 // modifier key's own press counts), positions in pixels and the key's code.
 // The releases of a held key's repeats are not passed on, so a drag goes on
-// while a key is held.
+// while a key is held; nor is the release of a key pressed elsewhere (the
+// Return that chose an item of the popup menu, released once the menu has
+// closed), which would end what the item began.
 class DrawingArea : public CanvasWidget {
 public:
     class Events {
@@ -48,9 +51,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Events* events_ = nullptr;
+    QSet<int> keysDown_;  // pressed here and not released yet
     int pointer_ = kPointerDefault;
     QCursor mouseIcon_;
 };
