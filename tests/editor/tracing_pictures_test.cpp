@@ -27,6 +27,7 @@
 #include "support/popup_menu.h"
 #include "support/project_text.h"
 #include "support/screen_grab.h"
+#include "support/scripted_dialogs.h"
 #include "support/snapshot.h"
 
 namespace ferlo {
@@ -34,10 +35,11 @@ namespace {
 
 constexpr QRgb kRed = 0xffff0000;
 
-// A 100 x 60 red picture, written as PNG under a name that says BMP: pictures
-// are read by their content.
-std::string writePicture(const testing::TempDir& dir, const std::string& name = "plan.bmp") {
-    QImage picture(100, 60, QImage::Format_RGB32);
+// A red picture, 100 x 60 unless told, written as PNG under a name that says
+// BMP: pictures are read by their content.
+std::string writePicture(const testing::TempDir& dir, const std::string& name = "plan.bmp",
+                         QSize size = QSize(100, 60)) {
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(kRed);
     const std::string path = (dir.path() / name).string();
     EXPECT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
@@ -186,17 +188,25 @@ TEST(TracingPictures, ResizeNeedsAPictureAndAPositiveFactor) {
 }
 
 // The factor is read in the user's regional format or with a point, and
-// offered back in the regional format.
+// offered back in the regional format; a factor that would make a side too
+// large is refused naming that side.
 TEST(TracingPictures, ResizeFactorsInTheRegionalFormat) {
-    EXPECT_EQ(readResizeFactor(" 50 "), 50);
-    EXPECT_EQ(readResizeFactor("12.5"), 12.5);
-    EXPECT_FALSE(readResizeFactor("12 percent"));
+    const QSize natural(400, 600);
+    const auto factorOf = [&](const char* answer) { return readPictureResize(answer, natural).factor; };
+    EXPECT_EQ(factorOf(" 50 "), 50);
+    EXPECT_EQ(readPictureResize(" 50 ", natural).size, (Point2D{200, 300}));
+    EXPECT_EQ(factorOf("12.5"), 12.5);
+    EXPECT_EQ(readPictureResize("12 percent", natural).refusal,
+              "The picture was not resized: the factor must be a number above 0, and \"12 percent\" is not.");
+    EXPECT_EQ(readPictureResize("16667", natural).refusal,
+              "The picture was not resized: at 16667 % it would be taller than 100000 pixels.");
+    EXPECT_TRUE(readPictureResize("16666", natural).refusal.isEmpty());
     EXPECT_EQ(resizeFactorText(100), " 100");
     EXPECT_EQ(resizeFactorText(-5), QLocale().toString(-5.0, 'g', QLocale::FloatingPointShortest));
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(readResizeFactor("12,5"), 12.5);
-    EXPECT_EQ(readResizeFactor("12.5"), 12.5);
+    EXPECT_EQ(factorOf("12,5"), 12.5);
+    EXPECT_EQ(factorOf("12.5"), 12.5);
     EXPECT_EQ(resizeFactorText(12.5), " 12,5");
     QLocale::setDefault(previous);
 }
@@ -457,6 +467,47 @@ TEST(TracingPictures, MoveBitmapChosenWithTheKeyboardMovesThePicture) {
     EXPECT_EQ(vtop.bitmapPos, movedBy(place, by));
     EXPECT_FALSE(e.view.altkey);  // the mouse-up ends it
     testing::saveOutputPng(e.area.canvas().image(), "drawing_area_vtop_picture_moved_by_keyboard_choice");
+}
+
+// A factor that sizes no picture is refused with its reason, and the box
+// comes back with the text typed, to be mended; cancelled, it keeps the
+// factor. On a 600 x 400 picture: factors that would make it wider than
+// 100000 pixels, factors of 0 or below, and a text that is no number.
+TEST(TracingPictures, ARefusedFactorIsToldAndOfferedAgain) {
+    PopupEditor e;
+    e.load(writePicture(e.window.config, "scan.bmp", QSize(600, 400)));
+    const TracingPicture& vtop = e.picture(ViewKind::VTop);
+    ASSERT_TRUE(vtop.bitmapLoaded);
+    testing::ScriptedDialogs& d = e.window.dialogs;
+    const QString notPositive =
+        QStringLiteral("The picture was not resized: the factor must be a number above 0, and \"%1\" is not.");
+    const QString tooWide =
+        QStringLiteral("The picture was not resized: at %1 % it would be wider than 100000 pixels.");
+    const struct {
+        QString answer;
+        QString refusal;
+    } cases[] = {
+        {"20000", tooWide.arg("20000")}, {"1e400", tooWide.arg("1e400")}, {" 0 ", notPositive.arg("0")},
+        {"-20", notPositive.arg("-20")}, {"abc", notPositive.arg("abc")}, {"nan", notPositive.arg("nan")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        d.inputDefaults.clear();
+        d.warnings.clear();
+        d.inputs = {c.answer};  // then the box again, cancelled
+        QTest::keyClick(&e.area, Qt::Key_I);
+        EXPECT_EQ(d.warnings, std::vector<QString>{c.refusal});
+        EXPECT_EQ(d.inputDefaults, (std::vector<QString>{" 100", c.answer}));
+        EXPECT_EQ(vtop.bitmapScale, 100);
+        EXPECT_EQ(vtop.bitmapSize, (Point2D{600, 400}));
+    }
+
+    d.inputs = {"20000", "250"};
+    QTest::keyClick(&e.area, Qt::Key_I);
+    EXPECT_EQ(vtop.bitmapScale, 250);
+    EXPECT_EQ(vtop.bitmapSize, (Point2D{1500, 1000}));
+    QTest::keyClick(&e.area, Qt::Key_I);  // cancelled
+    EXPECT_EQ(d.inputDefaults.back(), " 250");
 }
 
 // Move Bitmap lets the next drag move the picture.

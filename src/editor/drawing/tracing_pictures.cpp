@@ -1,6 +1,7 @@
 #include "editor/drawing/tracing_pictures.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <QAction>
@@ -20,13 +21,41 @@
 
 namespace ferlo {
 
-std::optional<double> readResizeFactor(const QString& answer) {
+namespace {
+
+// A number in the user's regional format or with a point; infinite for one
+// too large for a double, nothing for a text that is no number.
+std::optional<double> readNumber(const QString& text) {
+    for (const QLocale& locale : {QLocale(), QLocale::c()}) {
+        bool ok = false;
+        const double number = locale.toDouble(text, &ok);
+        if (ok || std::isinf(number)) return number;
+    }
+    return std::nullopt;
+}
+
+PictureResize refusedResize(const QString& reason) {
+    PictureResize resize;
+    resize.refusal = QStringLiteral("The picture was not resized: ") + reason;
+    return resize;
+}
+
+}  // namespace
+
+PictureResize readPictureResize(const QString& answer, QSize natural) {
     const QString text = answer.trimmed();
-    bool ok = false;
-    double factor = QLocale().toDouble(text, &ok);
-    if (!ok) factor = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(factor) || factor <= 0) return std::nullopt;
-    return factor;
+    const std::optional<double> factor = readNumber(text);
+    if (!factor || !(*factor > 0)) {
+        return refusedResize(QStringLiteral("the factor must be a number above 0, and \"%1\" is not.").arg(text));
+    }
+    const Point2D size{natural.width() * *factor / 100, natural.height() * *factor / 100};
+    constexpr double most = TracingPictures::kMaxPaintedSide;
+    if (size.x > most || size.y > most) {
+        const QString side = size.x > most ? QStringLiteral("wider") : QStringLiteral("taller");
+        return refusedResize(
+            QStringLiteral("at %1 % it would be %2 than %3 pixels.").arg(text, side, QString::number(most, 'f', 0)));
+    }
+    return {*factor, size, {}};
 }
 
 QString resizeFactorText(double factor) {
@@ -79,23 +108,33 @@ void TracingPictures::loadBitmap() {
 void TracingPictures::moveBitmap() { main_.state().view.altkey = true; }
 
 void TracingPictures::sizeBitmap() {
+    if (!main_.state().picture().bitmapLoaded) return;
+    QString offered = resizeFactorText(main_.state().picture().bitmapScale);
+    for (;;) {
+        const QString answer =
+            main_.dialogs().inputText(QStringLiteral("Size (%)"), QStringLiteral("Enter a resizing factor"), offered);
+        if (answer.trimmed().isEmpty()) return;
+        const QString refusal = resizeTo(answer);
+        if (refusal.isEmpty()) return;
+        main_.dialogs().warning(refusal);
+        offered = answer;  // what was typed is there to be mended
+    }
+}
+
+QString TracingPictures::resizeTo(const QString& answer) {
     TracingPicture& p = main_.state().picture();
-    if (!p.bitmapLoaded) return;
-    const QString answer = main_.dialogs().inputText(
-        QStringLiteral("Size (%)"), QStringLiteral("Enter a resizing factor"), resizeFactorText(p.bitmapScale));
-    const std::optional<double> factor = readResizeFactor(answer);
-    if (!factor) return;
     const BusyWork busy(*main_.controls().Main);  // a large picture takes a moment to scale
     const QSize natural = pictureAt(p.bitmapSize).natural;
     if (natural.isEmpty()) {
         main_.follow(Effects::RedrawView | Effects::Render3D);  // the file is gone: the view is drawn without it
-        return;
+        return {};
     }
-    const Point2D size{natural.width() * *factor / 100, natural.height() * *factor / 100};
-    if (size.x > kMaxPaintedSide || size.y > kMaxPaintedSide) return;
-    p.bitmapScale = *factor;
-    p.bitmapSize = size;
-    show(pictureAt(size).image);
+    const PictureResize resize = readPictureResize(answer, natural);
+    if (!resize.refusal.isEmpty()) return resize.refusal;
+    p.bitmapScale = resize.factor;
+    p.bitmapSize = resize.size;
+    show(pictureAt(resize.size).image);
+    return {};
 }
 
 void TracingPictures::lockZoom() {

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "base/geometry.h"
@@ -14,9 +14,6 @@ namespace ferlo {
 
 class Editor;
 
-// A resize answer read as a factor in percent, in the user's regional number
-// format or with a point; nothing when it is not a positive finite number.
-std::optional<double> readResizeFactor(const QString& answer);
 // The factor as the resize box offers it: one blank before a number that is
 // not negative (" 100").
 QString resizeFactorText(double factor);
@@ -30,8 +27,8 @@ QString resizeFactorText(double factor);
 // or sized is painted with the view's outlines over it at once.
 class TracingPictures {
 public:
-    // A resize that would paint the picture larger than this on a side keeps
-    // the old factor.
+    // A resize that would paint the picture larger than this on a side is
+    // refused.
     static constexpr double kMaxPaintedSide = 100000.0;
 
     // `drawParts` draws the parts of the current view over the drawing area
@@ -48,8 +45,9 @@ public:
     void moveBitmap();
     // "Size Bitmap (I)": asks for a factor and paints the picture at that
     // share of its natural size, its top-left corner kept. Nothing without a
-    // picture in the current view; an answer that is not a positive number
-    // keeps the old factor.
+    // picture in the current view. A factor that sizes no picture
+    // (`readPictureResize`) is refused with its reason and the box comes
+    // back with the text typed; an empty answer keeps the old factor.
     void sizeBitmap();
     // "Lock Zoom": reverses the check mark; while it is on, the views keep
     // their zoom and origin.
@@ -73,6 +71,9 @@ private:
     // Lock Zoom disabled and its mark removed.
     void removeZoomLock();
     void tellPictureLost(const QString& file);
+    // Sizes the current view's picture as `answer` asks; the refusal when
+    // the answer sizes no picture, "" otherwise.
+    QString resizeTo(const QString& answer);
     void paint(const QImage& picture);
     // Paints the current view's picture and draws the view over it.
     void show(const QImage& picture);
@@ -87,5 +88,17 @@ private:
     std::function<void()> drawParts_;
     std::array<PictureCache, 5> decoded_;  // by view kind, 1 to 4
 };
+
+// A resize answer read for a picture of `natural` pixels: the factor in
+// percent (in the user's regional number format or with a point) and the
+// size it paints the picture at, or, in plain words, why it sizes nothing:
+// it is no number above 0, or a side would be larger than
+// `TracingPictures::kMaxPaintedSide`.
+struct PictureResize {
+    double factor = 0;
+    Point2D size;
+    QString refusal;  // "" when the answer sizes the picture
+};
+PictureResize readPictureResize(const QString& answer, QSize natural);
 
 }  // namespace ferlo
