@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QTransform>
+#include <QtEndian>
 
 #include "base/atomic_file.h"
 #include "base/file_errors.h"
@@ -26,6 +27,18 @@ void putRgb(QRgb color, std::uint8_t* out) {
     out[0] = static_cast<std::uint8_t>(qRed(color));
     out[1] = static_cast<std::uint8_t>(qGreen(color));
     out[2] = static_cast<std::uint8_t>(qBlue(color));
+}
+
+// `count` pixels, read `step` pixels apart from `source`, as red, green and
+// blue bytes from `out` on. A pixel is put in one store of four bytes (red
+// first whatever the byte order), the fourth overwritten by the next pixel;
+// the last one is put as three, so nothing after the run is touched.
+void putRgbRun(const QRgb* source, std::ptrdiff_t step, int count, std::uint8_t* out) {
+    if (count <= 0) return;
+    for (int i = 1; i < count; ++i, source += step, out += 3) {
+        qToLittleEndian<quint32>(__builtin_bswap32(*source) >> 8, out);
+    }
+    putRgb(*source, out);
 }
 
 }  // namespace
@@ -92,36 +105,42 @@ void QtImageConverter::copyRows(int firstRow, int rows, std::span<std::uint8_t> 
     const auto rowOut = [&](int y) { return rgb.data() + static_cast<std::size_t>(y - firstRow) * rowBytes; };
     if (!turned_) {
         for (int y = rowBegin; y < rowEnd; ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-            std::uint8_t* out = rowOut(y);
-            for (int x = 0; x < columns; ++x, out += 3) putRgb(source[x], out);
+            putRgbRun(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), 1, columns, rowOut(y));
         }
         return;
     }
     // Turned: the band's rows are columns of the held image, and pixel x of
-    // a band row lies in held row height - 1 - x. They are read in square
-    // tiles. A tile's held rows, and the band's rows, lie a multiple of 4 KB
-    // apart and would evict each other from the cache: the tile is gathered
-    // into a small block first and written out row by row from there. The
-    // held rows of the next tiles are fetched ahead, as no prefetcher
-    // follows reads 16 KB apart.
+    // a band row lies in held row height - 1 - x. Held rows, and the band's
+    // rows, lie a multiple of 4 KB apart, so a column read straight from
+    // them, or a column of pixels written across the band, would evict
+    // itself from the cache. The band is turned in tiles instead: a tile's
+    // held rows are copied into a small block one after another, and each
+    // band row's run of the tile is written from there in one go (64 pixels,
+    // 192 bytes). No prefetcher follows runs 12 KB apart, so the cache lines
+    // of each row's run two tiles on are fetched while this one is written.
     const auto heldRow = [this](int x) {
         return reinterpret_cast<const QRgb*>(image_.constScanLine(image_.height() - 1 - x));
     };
-    constexpr int kTile = 16;
-    constexpr int kPixelsALine = 16;  // 64-byte cache lines
-    QRgb tile[kTile][kTile];
-    for (int x0 = 0; x0 < columns; x0 += kTile) {
-        for (int x = x0 + kTile; x < std::min(x0 + 2 * kTile, columns); ++x) {
-            for (int y = rowBegin; y < rowEnd; y += kPixelsALine) __builtin_prefetch(heldRow(x) + y);
-        }
-        const int xs = std::min(kTile, columns - x0);
-        for (int y0 = rowBegin; y0 < rowEnd; y0 += kTile) {
-            const int ys = std::min(kTile, rowEnd - y0);
+    constexpr int kTileColumns = 64;  // pixels of a band row; held rows
+    constexpr int kTileRows = 128;    // band rows; held columns
+    constexpr std::size_t kRunBytes = std::size_t{3} * kTileColumns;
+    constexpr std::size_t kCacheLine = 64;
+    constexpr int kFetchAhead = 2;  // tiles
+    QRgb tile[kTileColumns][kTileRows];
+    for (int y0 = rowBegin; y0 < rowEnd; y0 += kTileRows) {
+        const int ys = std::min(kTileRows, rowEnd - y0);
+        for (int x0 = 0; x0 < columns; x0 += kTileColumns) {
+            const int xs = std::min(kTileColumns, columns - x0);
+            const bool fetch = x0 + (kFetchAhead + 1) * kTileColumns <= columns;
             for (int i = 0; i < xs; ++i) std::copy_n(heldRow(x0 + i) + y0, ys, tile[i]);
             for (int j = 0; j < ys; ++j) {
                 std::uint8_t* out = rowOut(y0 + j) + std::size_t{3} * x0;
-                for (int i = 0; i < xs; ++i, out += 3) putRgb(tile[i][j], out);
+                if (fetch) {
+                    for (std::size_t line = 0; line < kRunBytes; line += kCacheLine) {
+                        __builtin_prefetch(out + kFetchAhead * kRunBytes + line, 1, 2);
+                    }
+                }
+                putRgbRun(&tile[0][j], kTileRows, xs, out);
             }
         }
     }
