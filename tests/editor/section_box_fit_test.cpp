@@ -14,9 +14,9 @@
 
 #include "editor/drawing/canvas_widget.h"
 #include "editor/drawing/drawing_area.h"
-#include "editor/drawing/qimage_canvas.h"
 #include "editor/panels/parameter_panels.h"
 #include "editor/window/main_window.h"
+#include "raster/qimage_canvas.h"
 #include "support/drawing_area_editor.h"
 #include "support/fuselage_sections.h"
 #include "support/panel_typing.h"

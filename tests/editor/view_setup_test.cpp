@@ -8,7 +8,7 @@
 
 #include "document/view_drawing.h"
 #include "editor/drawing/drawing_area.h"
-#include "editor/drawing/qimage_canvas.h"
+#include "raster/qimage_canvas.h"
 #include "support/editor_window.h"
 #include "support/snapshot.h"
 

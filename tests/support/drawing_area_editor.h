@@ -10,8 +10,8 @@
 #include "document/mouse_protocol.h"
 #include "editor/drawing/drawing_area.h"
 #include "editor/drawing/picture_file.h"
-#include "editor/drawing/qimage_canvas.h"
 #include "editor/window/main_window.h"
+#include "raster/qimage_canvas.h"
 #include "support/editor_window.h"
 #include "support/pointer_events.h"
 

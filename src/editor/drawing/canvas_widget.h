@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "editor/drawing/qimage_canvas.h"
+#include "raster/qimage_canvas.h"
 
 namespace ferlo {
 

@@ -1,4 +1,4 @@
-#include "editor/drawing/qimage_canvas.h"
+#include "raster/qimage_canvas.h"
 
 #include <random>
 #include <set>
@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "base/palette.h"
-#include "editor/drawing/pixel_lines.h"
-#include "editor/drawing/tile_grid.h"
+#include "raster/pixel_lines.h"
+#include "raster/tile_grid.h"
 
 namespace ferlo {
 namespace {

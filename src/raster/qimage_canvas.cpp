@@ -1,4 +1,4 @@
-#include "editor/drawing/qimage_canvas.h"
+#include "raster/qimage_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "editor/drawing/pixel_lines.h"
+#include "raster/pixel_lines.h"
 
 namespace ferlo {
 

@@ -11,7 +11,7 @@
 #include <QRegion>
 
 #include "base/canvas.h"
-#include "editor/drawing/drawing_scene.h"
+#include "raster/drawing_scene.h"
 
 namespace ferlo {
 

@@ -13,7 +13,7 @@
 #include <QSize>
 
 #include "base/palette.h"
-#include "editor/drawing/tile_grid.h"
+#include "raster/tile_grid.h"
 
 namespace ferlo {
 

@@ -1,8 +1,8 @@
-#include "editor/drawing/drawing_scene.h"
+#include "raster/drawing_scene.h"
 
 #include <cstdint>
 
-#include "editor/drawing/pixel_lines.h"
+#include "raster/pixel_lines.h"
 
 namespace ferlo {
 

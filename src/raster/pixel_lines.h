@@ -10,7 +10,7 @@
 #include <QPoint>
 
 #include "base/palette.h"
-#include "editor/drawing/tile_grid.h"
+#include "raster/tile_grid.h"
 
 namespace ferlo {
 

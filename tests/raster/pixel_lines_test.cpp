@@ -1,4 +1,4 @@
-#include "editor/drawing/pixel_lines.h"
+#include "raster/pixel_lines.h"
 
 #include <cmath>
 #include <limits>
