@@ -1,5 +1,6 @@
 #include "raster/qimage_canvas.h"
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <utility>
@@ -51,6 +52,45 @@ TEST(QImageCanvas, ErasingGivesBackThePictureUnderTheDrawing) {
     canvas.line(30, 0, 30, 39, kWhite);
     EXPECT_EQ(canvas.image().pixel(30, 5), qRgb(200, 0, 0));
     EXPECT_EQ(canvas.image().pixel(30, 20), qRgb(0, 0, 0));  // the line across stays
+}
+
+// A picture fills its place, given in the canvas's units, in the image's
+// pixels at every scale: at 200 % a place of 40 x 24 units covers 80 x 48
+// pixels. The picture is two pixels side by side, red and green, so that
+// each half of the place shows its own.
+TEST(QImageCanvas, APictureFillsItsPlaceAtEveryScale) {
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(200, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 160, 0));
+    const QRectF place(10, 8, 40, 24);
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        QImageCanvas canvas(60, 40, scale);
+        canvas.paintPicture(picture, place);
+        const QImage& image = canvas.image();
+        const QRectF pixels(place.topLeft() * scale, place.size() * scale);
+        // Pixels within one of the place's edges, or of the line between
+        // the halves, may go either way.
+        const QRectF inside = pixels.adjusted(1, 1, -1, -1);
+        const QRectF outside = pixels.adjusted(-1, -1, 1, 1);
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPointF centre(x + 0.5, y + 0.5);
+                const double fromMiddle = centre.x() - pixels.center().x();
+                QRgb expected;
+                if (!outside.contains(centre)) {
+                    expected = kWhiteRgb;
+                } else if (inside.contains(centre) && std::abs(fromMiddle) > 1) {
+                    expected = fromMiddle < 0 ? qRgb(200, 0, 0) : qRgb(0, 160, 0);
+                } else {
+                    continue;
+                }
+                if (image.pixel(x, y) != expected && wrong++ == 0) ADD_FAILURE() << "first wrong at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // A canvas that notes what each flush says it changed.
