@@ -23,8 +23,6 @@
 namespace ferlo {
 namespace {
 
-std::string scaleName(double scale) { return std::to_string(static_cast<int>(std::lround(scale * 100))); }
-
 // The lit pixels of `colour` in each column (`rows` false) or each row
 // (true) of `image` from `first` to `last`.
 std::vector<int> litCounts(const QImage& image, PaletteColor colour, bool rows, int first, int last) {
@@ -75,8 +73,8 @@ TEST(DevicePixelsOnScreen, LinesAreOneDevicePixelWide) {
         return std::ranges::any_of(rows, [](int lit) { return lit > 0; });
     };
     QImage shown;
-    QTRY_VERIFY_WITH_TIMEOUT(showsLastLine(shown), 5000);
-    testing::saveOutputPng(shown, "device_pixels_lines_" + scaleName(scale));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsLastLine(shown); }, 5000));
+    testing::saveOutputPng(shown, "device_pixels_lines_" + testing::scalePercent(scale));
     EXPECT_EQ(shown.size(), devicePixels);
     EXPECT_EQ(shown, canvas.image().convertToFormat(QImage::Format_RGB32));
 
@@ -120,7 +118,7 @@ TEST(DevicePixelsOnScreen, TheViewsAreDrawnInDevicePixels) {
         e.show(kind);
         const QImage shown = e.area.canvas().image().convertToFormat(QImage::Format_RGB32);
         const std::string name =
-            "device_pixels_view_" + std::to_string(static_cast<int>(kind)) + "_" + scaleName(scale);
+            "device_pixels_view_" + std::to_string(static_cast<int>(kind)) + "_" + testing::scalePercent(scale);
         EXPECT_EQ(shown.size(), QSize(static_cast<int>(std::ceil(e.area.width() * scale)),
                                       static_cast<int>(std::ceil(e.area.height() * scale))));
         const QImage grabbed = e.area.grab().toImage().convertToFormat(QImage::Format_RGB32);

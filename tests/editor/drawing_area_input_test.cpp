@@ -45,7 +45,8 @@ QPoint panelTip(const SymWingSections& w, const ViewState& v, ViewKind kind) {
 
 struct Editor : testing::DrawingAreaEditor {
     // The drawing area's pixels in the window's backing store, what goes to
-    // the screen, once the events waiting are handled.
+    // the screen, once the events waiting are handled. The store holds the
+    // screen's device pixels; the area's start at the one nearest its corner.
     QImage onScreen() {
         QCoreApplication::processEvents();
         QPaintDevice* device = main.backingStore()->paintDevice();
@@ -53,8 +54,9 @@ struct Editor : testing::DrawingAreaEditor {
             ADD_FAILURE() << "the window is not painted into an image";
             return {};
         }
-        const QRect place(area.mapTo(&main, QPoint(0, 0)), area.size());
-        return static_cast<QImage*>(device)->copy(place).convertToFormat(QImage::Format_RGB32);
+        const QImage& window = *static_cast<QImage*>(device);
+        const QPoint corner = (QPointF(area.mapTo(&main, QPoint(0, 0))) * window.devicePixelRatio()).toPoint();
+        return window.copy(QRect(corner, area.canvas().image().size())).convertToFormat(QImage::Format_RGB32);
     }
     // Waits until the screen shows what the canvas holds, every drawing
     // flushed.
@@ -366,7 +368,8 @@ TEST(DrawingAreaInput, APanelDraggedToAndFroWithItsOuterPanelsEndsAsAFullRedraw)
 // What the user sees is what the canvas holds after each flush: the view
 // shown, each step of a drag, and lines drawn above everything, which
 // damage no tile: along a tile's edge, and across the area, each repainted
-// in its pixels alone.
+// in its pixels alone. ctest runs it again on scaled screens, where a
+// tile's edge lies between two of the widget's pixels.
 TEST(DrawingAreaInput, TheScreenShowsTheCanvasAfterEveryFlush) {
     Editor e;
     e.show(ViewKind::VTop, ParameterTab::Wing);
@@ -384,14 +387,14 @@ TEST(DrawingAreaInput, TheScreenShowsTheCanvasAfterEveryFlush) {
 
     QImageCanvas& canvas = e.area.canvas();
     const double right = e.area.width() - 9, bottom = e.area.height() - 9;
-    const int edge = 3 * TileGrid::kTile;
+    const double edge = 3 * TileGrid::kTile / canvas.scale();
     canvas.line(8, edge, right, edge, kLightYellow);
     EXPECT_TRUE(e.screenShowsTheCanvas()) << "a line along a tile's edge";
     canvas.line(edge + 5, 8, edge + 5, bottom, kLightBlue);
     EXPECT_TRUE(e.screenShowsTheCanvas()) << "a line down the area";
     canvas.line(8, bottom, right, 8, kBlack);
     EXPECT_TRUE(e.screenShowsTheCanvas()) << "a line across the area";
-    testing::saveOutputPng(e.onScreen(), "drawing_area_on_screen_after_flushes");
+    testing::saveOutputPng(e.onScreen(), testing::nameAtScale("drawing_area_on_screen_after_flushes", canvas.scale()));
 }
 
 // The pointer swept row by row over each view, with no button down, lights

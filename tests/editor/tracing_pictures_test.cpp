@@ -231,17 +231,24 @@ struct PopupEditor : testing::DrawingAreaEditor {
 // A picture loaded or sized, from the popup or by its key (O, I), has the
 // view's outlines over it at once, in each view, as a full redraw paints
 // them, and the screen shows what the drawing area holds. The key is only
-// pressed: its release goes to the dialog the key opens.
+// pressed: its release goes to the dialog the key opens. ctest runs it
+// again on scaled screens.
 TEST(TracingPicturesOnScreen, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
     PopupEditor e;
     const std::string path = writePicture(e.window.config);
     const auto expectOutlinesOverPicture = [&](const std::string& step) {
         SCOPED_TRACE(step);
         const QImage shown = e.area.canvas().image().convertToFormat(QImage::Format_RGB32);
-        EXPECT_LT(redShare(shown, placeOf(e.picture(e.main.state().mode)) & QRectF(shown.rect())), 1.0);
+        // The picture's place in the image's pixels: red but where outlines cross it.
+        const double scale = e.area.canvas().scale();
+        const QRectF place = placeOf(e.picture(e.main.state().mode));
+        const double red =
+            redShare(shown, QRectF(place.topLeft() * scale, place.size() * scale) & QRectF(shown.rect()));
+        EXPECT_GT(red, 0.9);
+        EXPECT_LT(red, 1.0);
         EXPECT_EQ(shown, e.fullRedraw().convertToFormat(QImage::Format_RGB32));
-        QTRY_VERIFY_WITH_TIMEOUT(testing::screenOf(e.area) == shown, 5000);
-        testing::saveOutputPng(testing::screenOf(e.area), "drawing_area_" + step);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing::screenOf(e.area) == shown; }, 5000));
+        testing::saveOutputPng(testing::screenOf(e.area), testing::nameAtScale("drawing_area_" + step, scale));
     };
     for (const bool byPopup : {true, false}) {
         const ViewKind kind = byPopup ? ViewKind::VTop : ViewKind::Side;

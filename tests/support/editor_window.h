@@ -5,7 +5,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPoint>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QTest>
@@ -23,10 +25,12 @@
 
 namespace ferlo::testing {
 
-// A screen of a given work area and resolution.
+// A screen of a given work area and resolution. By default the test
+// display's 1280 x 1024 device pixels in the program's pixels, so that the
+// window lies on the display also when Qt scales the program.
 class FakeScreen : public ScreenMeasure {
 public:
-    QSize area{1280, 1024};
+    QSize area = QSize(1280, 1024) / QGuiApplication::primaryScreen()->devicePixelRatio();
     double dpi = 120;
 
     QSize workArea() const override { return area; }

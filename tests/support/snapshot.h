@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,15 @@
 #include <gtest/gtest.h>
 
 namespace ferlo::testing {
+
+// A scale of the screen in percent ("125").
+inline std::string scalePercent(double scale) { return std::to_string(std::lround(scale * 100)); }
+
+// `name`, with the scale in percent when the screen is scaled, so that the
+// runs on scaled screens keep their pictures apart.
+inline std::string nameAtScale(const std::string& name, double scale) {
+    return scale == 1 ? name : name + "_" + scalePercent(scale);
+}
 
 // Saves `image` as <build>/output/<name>.png, for a reviewer to look at.
 inline std::filesystem::path saveOutputPng(const QImage& image, const std::string& name) {
