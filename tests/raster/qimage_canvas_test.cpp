@@ -317,6 +317,31 @@ TEST(QImageCanvas, SegmentsWithinThePixelTheSegmentBeforeLitChangeNothing) {
     }
 }
 
+// A part that lies within one pixel (a part drawn very small), drawn again
+// as it stands, keeps its pixel: the first segment of a drawing is kept,
+// whatever pixel the part's drawing before ended in. One segment, and a
+// closed outline of three.
+TEST(QImageCanvas, APartWithinOnePixelDrawnAgainKeepsItsPixel) {
+    const QPointF a(20.1, 10.2), b(20.3, 10.1), c(19.8, 9.9);
+    const Part cases[] = {
+        {{{QLineF(a, b), kBlack}}},
+        {{{QLineF(a, b), kBlack}, {QLineF(b, c), kBlack}, {QLineF(c, a), kBlack}}},
+    };
+    const Part across{{{QLineF(0, 20, 39, 20), kLightBlue}}};
+    for (const Part& small : cases) {
+        SCOPED_TRACE(small.lines.size());
+        QImageCanvas canvas(40, 30);
+        const QImage expected = fromScratch({across, small}, QSize(40, 30), nullptr);
+        ASSERT_NE(expected.pixel(20, 10), kWhiteRgb);
+        for (int drawing = 0; drawing < 3; ++drawing) {
+            drawPart(canvas, across);
+            drawPart(canvas, small);
+            canvas.flush();
+            ASSERT_EQ(canvas.image(), expected) << "drawing " << drawing;
+        }
+    }
+}
+
 // The layers a drag keeps hold what lay under the drawing then: after a
 // clear, or a picture painted under the drawing, a part dragged in the same
 // place of the drawing order (the one part of a view, say) shows what a
