@@ -183,11 +183,15 @@ std::size_t DrawingScene::index(std::uint32_t id, bool damaging) {
         // to and fro across a tile's edge, as in a drag, it enters no tile
         // again.
         if (!s.entered.holds(block)) {
-            grid_.forEachTileIn(block, [&](int tile) {
+            // The joined block may take in a tile neither block has (the
+            // fourth of a square the line moved round): every tile it
+            // claims gets an entry.
+            const TileGrid::Block joined = TileGrid::joined(s.entered, block);
+            const TileGrid::Block entered = joined.empty() ? block : joined;
+            grid_.forEachTileIn(entered, [&](int tile) {
                 if (!s.entered.holds(grid_.columnOf(tile), grid_.rowOf(tile))) enter(tile);
             });
-            const TileGrid::Block joined = TileGrid::joined(s.entered, block);
-            s.entered = joined.empty() ? block : joined;
+            s.entered = entered;
         }
         if (damaging) grid_.forEachTileIn(block, [&](int tile) { markDamaged(tile); });
     }

@@ -481,6 +481,41 @@ TEST(DrawingScene, LinesDraggedToAndFroAcrossATileEdgeEnterTheirTilesOnce) {
     EXPECT_EQ(scene.entriesMade(), entered);
 }
 
+// The lines a look-up by tile entries finds near `tile`, among all parts.
+std::vector<QLineF> linesNear(DrawingScene& scene, int tile) {
+    std::vector<QLineF> found;
+    scene.forEachLineNear({tile}, DrawingScene::kAllPlaces,
+                          [&](const DrawingScene::Line& l) { found.push_back(l.line); });
+    return found;
+}
+
+// A short line moved into each tile of a square of four in turn, the last
+// move into the one tile its moves so far have not entered (its earlier
+// tiles hold entries of it, which it keeps), is found near each tile it
+// lies in, among long lines elsewhere (so that the look-ups go by the tiles'
+// entries).
+TEST(DrawingScene, AShortLineMovedAroundATileCornerIsFoundWhereItLies) {
+    DrawingScene scene(QSize(640, 400));
+    const int still = 0, moved = 0;
+    scene.beginPart(&still);
+    for (int k = 0; k < 40; ++k) scene.draw(QLineF(400 + 5 * k, 0, 400 + 5 * k, 399), kLightBlue);
+    scene.endPart(nullptr);
+    const TileGrid& grid = scene.grid();
+    const QPoint tiles[] = {{2, 2}, {3, 2}, {2, 3}, {3, 3}};
+    for (const QPoint& tile : tiles) {
+        const QPointF corner(tile.x() * TileGrid::kTile, tile.y() * TileGrid::kTile);
+        const QLineF line(corner + QPointF(6, 6), corner + QPointF(9, 9));  // well inside the tile
+        const void* before = scene.beginPart(&moved);
+        scene.draw(line, kBlack);
+        scene.endPart(before);
+        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
+        scene.settle();
+        EXPECT_EQ(linesNear(scene, grid.tileAt(tile.x() * TileGrid::kTile, tile.y() * TileGrid::kTile)),
+                  std::vector<QLineF>{line})
+            << "tile " << tile.x() << "," << tile.y();
+    }
+}
+
 // A part that grows to many lines and shrinks again now and then, so that
 // the scene drops its hidden lines and indexes the rest anew, while a short
 // part is dragged among long lines flush after flush (repaired from the
