@@ -20,6 +20,9 @@ bool sameEnds(const QLineF& a, const QLineF& b) {
 
 std::uint64_t orderOf(std::uint64_t place, std::uint32_t index) { return place << 32 | index; }
 
+// Whether `count` is more than `bound` and `slack` together, for any slack.
+bool beyond(std::size_t count, std::size_t bound, std::size_t slack) { return count > bound && count - bound > slack; }
+
 }  // namespace
 
 void DrawingScene::reset(QSize size) {
@@ -30,6 +33,7 @@ void DrawingScene::reset(QSize size) {
     tileEntries_ = 0;
     freshEntries_ = 0;
     entriesMade_ = 0;
+    compactions_ = 0;
     indexed_ = false;
     keptEntries_.assign(static_cast<std::size_t>(grid_.count()), 0);
     slots_.clear();
@@ -228,7 +232,7 @@ std::uint32_t DrawingScene::nextVisit() {
 void DrawingScene::prune(int tile) {
     std::vector<std::uint32_t>& ids = tiles_[static_cast<std::size_t>(tile)];
     std::uint32_t& kept = keptEntries_[static_cast<std::size_t>(tile)];
-    if (ids.size() < 2 * std::size_t{kept} + 16) return;
+    if (ids.size() < 2 * std::size_t{kept} || ids.size() - 2 * std::size_t{kept} < thresholds_.pruneSlack) return;
     const std::uint32_t visit = nextVisit();
     const QRectF near = nearTile(tile);
     const int column = grid_.columnOf(tile), row = grid_.rowOf(tile);
@@ -275,7 +279,10 @@ void DrawingScene::settle() {
 
 void DrawingScene::compactWhenSparse() {
     const std::size_t shown = lines_.size() - hidden_;
-    if (hidden_ <= shown + 1024 && tileEntries_ <= 2 * freshEntries_ + 4096) return;
+    if (!beyond(hidden_, shown, thresholds_.hiddenSlack) &&
+        !beyond(tileEntries_, 2 * freshEntries_, thresholds_.entrySlack))
+        return;
+    ++compactions_;
     std::vector<std::uint32_t> renumbered(lines_.size());
     std::vector<Stored> kept;
     kept.reserve(shown);

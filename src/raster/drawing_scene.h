@@ -17,6 +17,21 @@
 
 namespace ferlo {
 
+// When a drawing scene tidies what it holds; smaller slacks tidy more
+// often. The defaults make a tidying cost about the indexing it undoes. A
+// slack of SIZE_MAX turns that tidying off.
+struct SceneThresholds {
+    // A damaged tile's entries are pruned once they reach twice those its
+    // last pruning kept, and this many more.
+    std::size_t pruneSlack = 16;
+    // The scene is compacted once its hidden lines outnumber those shown by
+    // more than this...
+    std::size_t hiddenSlack = 1024;
+    // ...or its tile entries outnumber twice those the lines would hold
+    // indexed once by more than this.
+    std::size_t entrySlack = 4096;
+};
+
 // The lines a drawing area shows, kept so that a change is painted only
 // where it changes the picture. The picture is what lies under the drawing
 // with every line shown painted over it in the drawing order.
@@ -50,9 +65,11 @@ public:
     };
     static constexpr Places kAllPlaces{0, UINT64_MAX};
 
-    explicit DrawingScene(QSize size = {1, 1}) { reset(size); }
+    explicit DrawingScene(QSize size = {1, 1}, SceneThresholds thresholds = {}) : thresholds_(thresholds) {
+        reset(size);
+    }
 
-    // Empties the scene, for an image of `size`.
+    // Empties the scene, for an image of `size`; the thresholds stay.
     void reset(QSize size);
     const TileGrid& grid() const { return grid_; }
 
@@ -80,6 +97,12 @@ public:
     // The tile entries made since the scene was emptied, those of its
     // compactions included: what its indexing has cost.
     std::uint64_t entriesMade() const { return entriesMade_; }
+    // What the scene holds: its lines, the hidden ones until a compaction
+    // drops them, and its tile entries, the stale ones until pruned.
+    std::size_t linesHeld() const { return lines_.size(); }
+    std::size_t tileEntries() const { return tileEntries_; }
+    // The compactions since the scene was emptied.
+    std::uint64_t compactions() const { return compactions_; }
 
     // Every line shown, in the drawing order.
     template <typename Paint>
@@ -139,9 +162,9 @@ private:
     }
     // Drops from the tile's entries those of lines hidden or moved away (a
     // short line's entries in its entered tiles stay), and repeated ones,
-    // once they may be as many as those kept. A painted line that moves or
-    // hides damages the tiles it leaves, so pruning the damaged tiles keeps
-    // the entries few.
+    // once they may be as many as those kept (and `pruneSlack` more). A
+    // painted line that moves or hides damages the tiles it leaves, so
+    // pruning the damaged tiles keeps the entries few.
     void prune(int tile);
     // A new mark for the lines a walk meets; the marks start again when
     // they run out.
@@ -159,12 +182,13 @@ private:
     // How many lines the parts in `places` show, counted up to `enough`.
     std::size_t linesIn(Places places, std::size_t enough) const;
     // Drops the hidden lines and stale tile entries once they outnumber the
-    // rest: the entries once the moved lines' entries since the last
-    // compaction outnumber those the lines would have indexed once, so a
-    // compaction costs about the indexing done since the last one, however
-    // many tiles a line crosses.
+    // rest (by the thresholds' slacks): the entries once the moved lines'
+    // entries since the last compaction outnumber those the lines would have
+    // indexed once, so a compaction costs about the indexing done since the
+    // last one, however many tiles a line crosses.
     void compactWhenSparse();
 
+    SceneThresholds thresholds_;
     TileGrid grid_;
     std::vector<Stored> lines_;
     std::size_t hidden_ = 0;
@@ -174,6 +198,7 @@ private:
     // since: what the lines would hold indexed once each.
     std::size_t freshEntries_ = 0;
     std::uint64_t entriesMade_ = 0;
+    std::uint64_t compactions_ = 0;
     bool indexed_ = false;                         // whether `tiles_` is kept
     std::vector<std::uint32_t> keptEntries_;       // by tile: its entries at its last pruning
     std::unordered_map<const void*, Slot> slots_;  // nullptr: the loose lines

@@ -110,7 +110,10 @@ void overlayTiles(QImage& image, const QImage& layer, const std::vector<int>& ti
 
 }  // namespace
 
-QImageCanvas::QImageCanvas(int width, int height, double scale) { resize(width, height, scale); }
+QImageCanvas::QImageCanvas(int width, int height, double scale, SceneThresholds thresholds)
+    : scene_(QSize(1, 1), thresholds) {
+    resize(width, height, scale);
+}
 
 void QImageCanvas::resize(int width, int height, double scale) {
     size_ = QSize(std::max(width, 1), std::max(height, 1));

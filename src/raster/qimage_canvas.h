@@ -40,7 +40,8 @@ namespace ferlo {
 // one image pixel wide at any scale.
 class QImageCanvas : public Canvas {
 public:
-    QImageCanvas(int width, int height, double scale = 1);
+    // `thresholds`: when the drawing scene tidies what it holds.
+    QImageCanvas(int width, int height, double scale = 1, SceneThresholds thresholds = {});
 
     void setCurrentPoint(double x, double y) override;
     void lineTo(double x, double y, PaletteColor color) override;
@@ -65,6 +66,8 @@ public:
     // How many times the canvas has been cleared: a drawing made since a
     // count was read is on the canvas as long as the count stays.
     unsigned clears() const { return clears_; }
+    // The lines drawn, as the canvas keeps them.
+    const DrawingScene& scene() const { return scene_; }
 
     // A new size or scale clears the image.
     void resize(int width, int height, double scale = 1);

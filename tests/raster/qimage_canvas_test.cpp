@@ -1,5 +1,6 @@
 #include "raster/qimage_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
@@ -129,12 +130,58 @@ QImage fromScratch(const std::vector<Part>& parts, QSize size, const QImage* pic
     return image;
 }
 
+// The scene's thresholds a comparison with a full redraw runs with: as the
+// program has them, and at their smallest, where a damaged tile is pruned
+// once its entries have doubled and the scene compacts once more lines are
+// hidden than shown or its entries are more than twice the fresh ones. At
+// the smallest the comparison goes on for `kPastCompaction` steps after the
+// scene's first compaction.
+struct Tidying {
+    const char* name;
+    SceneThresholds thresholds;
+    bool compacts;
+};
+const Tidying kTidyings[] = {{"thresholds as in the program", {}, false}, {"smallest thresholds", {0, 0, 0}, true}};
+constexpr int kPastCompaction = 300;
+
+// Counts the steps of a comparison: `least` of them, and while the scene
+// must compact, as many more as make `kPastCompaction` after its first
+// compaction (which has to come within the first `least`).
+class ComparisonSteps {
+public:
+    ComparisonSteps(int least, const Tidying& tidying, const QImageCanvas& canvas)
+        : least_(least), tidying_(tidying), canvas_(canvas) {}
+    ComparisonSteps(const ComparisonSteps&) = delete;
+    ComparisonSteps& operator=(const ComparisonSteps&) = delete;
+    ~ComparisonSteps() {
+        if (tidying_.compacts) {
+            EXPECT_GE(pastCompaction_, kPastCompaction) << "steps after the first compaction";
+        }
+    }
+
+    // Whether another step follows; `step()` is then its number.
+    bool next() {
+        if (step_ >= 0 && canvas_.scene().compactions() > 0) ++pastCompaction_;
+        ++step_;
+        if (step_ < least_) return true;
+        return tidying_.compacts && pastCompaction_ > 0 && pastCompaction_ < kPastCompaction;
+    }
+    int step() const { return step_; }
+
+private:
+    int least_;
+    const Tidying& tidying_;
+    const QImageCanvas& canvas_;
+    int step_ = -1;
+    int pastCompaction_ = 0;
+};
+
 // Parts drawn in one order and then drawn again one by one, each time with
 // some lines recoloured, moved, added (some of them lines of other parts)
-// or dropped, a flush now and then: the
-// image is always the one the parts' latest drawings give when painted from
-// scratch in the parts' order, and every pixel that changes lies in the
-// area the flush reported.
+// or dropped (now and then all but one), a flush now and then: the image is
+// always the one the parts' latest drawings give when painted from scratch
+// in the parts' order, and every pixel that changes lies in the area the
+// flush reported. With each of the `kTidyings`.
 TEST(QImageCanvas, APartDrawnAgainTakesItsPlaceInTheDrawingOrder) {
     const QSize size(120, 90);
     QImage picture(size, QImage::Format_RGB32);
@@ -148,42 +195,47 @@ TEST(QImageCanvas, APartDrawnAgainTakesItsPlaceInTheDrawingOrder) {
     const auto randomLine = [&] {
         return std::pair{QLineF(place(random), place(random), place(random), place(random)), colors[pick(random) % 4]};
     };
-    for (const QImage* under : std::initializer_list<const QImage*>{nullptr, &picture}) {
-        std::vector<Part> parts(6);
-        for (Part& part : parts) {
-            for (int k = pick(random) % 8 + 1; k > 0; --k) part.lines.push_back(randomLine());
-        }
-        WatchedCanvas canvas(size.width(), size.height());
-        if (under) canvas.paintPicture(*under, QRectF(QPointF(0, 0), QSizeF(size)));
-        for (const Part& part : parts) drawPart(canvas, part);
-        ASSERT_EQ(canvas.image(), fromScratch(parts, size, under));
-        for (int step = 0; step < 300; ++step) {
-            Part& part = parts[static_cast<std::size_t>(pick(random)) % parts.size()];
-            for (auto& line : part.lines) {
-                const int change = pick(random);
-                if (change < 15) line.second = colors[pick(random) % 4];
-                if (change >= 90) line.first = randomLine().first;
+    for (const Tidying& tidying : kTidyings) {
+        for (const QImage* under : std::initializer_list<const QImage*>{nullptr, &picture}) {
+            SCOPED_TRACE(tidying.name);
+            std::vector<Part> parts(6);
+            for (Part& part : parts) {
+                for (int k = pick(random) % 8 + 1; k > 0; --k) part.lines.push_back(randomLine());
             }
-            if (pick(random) < 20) part.lines.push_back(randomLine());
-            if (pick(random) < 10) {  // a line another part draws too, maybe the other way round
-                const Part& other = parts[static_cast<std::size_t>(pick(random)) % parts.size()];
-                QLineF copy = other.lines.front().first;
-                if (pick(random) < 50) copy = QLineF(copy.p2(), copy.p1());
-                part.lines.push_back({copy, colors[pick(random) % 4]});
-            }
-            if (pick(random) < 20 && part.lines.size() > 1) part.lines.pop_back();
-            drawPart(canvas, part);
-            if (pick(random) < 30) continue;  // several drawings before a flush
-            const QImage before = canvas.image().copy();
-            canvas.changedArea = QRegion();
-            canvas.flush();
-            const QImage expected = fromScratch(parts, size, under);
-            ASSERT_EQ(canvas.image(), expected) << "step " << step;
-            for (int y = 0; y < size.height(); ++y) {
-                for (int x = 0; x < size.width(); ++x) {
-                    if (before.pixel(x, y) != expected.pixel(x, y)) {
-                        ASSERT_TRUE(canvas.changedArea.contains(QPoint(x, y)))
-                            << "step " << step << ": " << x << "," << y;
+            WatchedCanvas canvas(size.width(), size.height(), 1, tidying.thresholds);
+            if (under) canvas.paintPicture(*under, QRectF(QPointF(0, 0), QSizeF(size)));
+            for (const Part& part : parts) drawPart(canvas, part);
+            ASSERT_EQ(canvas.image(), fromScratch(parts, size, under));
+            for (ComparisonSteps steps(300, tidying, canvas); steps.next();) {
+                const int step = steps.step();
+                Part& part = parts[static_cast<std::size_t>(pick(random)) % parts.size()];
+                for (auto& line : part.lines) {
+                    const int change = pick(random);
+                    if (change < 15) line.second = colors[pick(random) % 4];
+                    if (change >= 90) line.first = randomLine().first;
+                }
+                if (pick(random) < 20) part.lines.push_back(randomLine());
+                if (pick(random) < 10) {  // a line another part draws too, maybe the other way round
+                    const Part& other = parts[static_cast<std::size_t>(pick(random)) % parts.size()];
+                    QLineF copy = other.lines.front().first;
+                    if (pick(random) < 50) copy = QLineF(copy.p2(), copy.p1());
+                    part.lines.push_back({copy, colors[pick(random) % 4]});
+                }
+                if (pick(random) < 20 && part.lines.size() > 1) part.lines.pop_back();
+                if (pick(random) < 3) part.lines.resize(1);  // most of its lines dropped at once
+                drawPart(canvas, part);
+                if (pick(random) < 30) continue;  // several drawings before a flush
+                const QImage before = canvas.image().copy();
+                canvas.changedArea = QRegion();
+                canvas.flush();
+                const QImage expected = fromScratch(parts, size, under);
+                ASSERT_EQ(canvas.image(), expected) << "step " << step;
+                for (int y = 0; y < size.height(); ++y) {
+                    for (int x = 0; x < size.width(); ++x) {
+                        if (before.pixel(x, y) != expected.pixel(x, y)) {
+                            ASSERT_TRUE(canvas.changedArea.contains(QPoint(x, y)))
+                                << "step " << step << ": " << x << "," << y;
+                        }
                     }
                 }
             }
@@ -195,8 +247,10 @@ TEST(QImageCanvas, APartDrawnAgainTakesItsPlaceInTheDrawingOrder) {
 // pixels or a jump (its short lines from one tile to another), over and
 // under parts that cross it, over white or a picture; now and then
 // something else changes between two steps: another part, a new part on
-// top (which damages nothing), a loose line, in the step's flush or in one
-// of its own. After each step the image is the one painted from scratch.
+// top (which damages nothing), a loose line, a part above dropping all its
+// lines but one or drawn anew, in the step's flush or in one of its own.
+// After each step the image is the one painted from scratch. With each of
+// the `kTidyings`.
 TEST(QImageCanvas, APartMovedFlushAfterFlushShowsWhatAFullRedrawWould) {
     const QSize size(150, 100);
     QImage picture(size, QImage::Format_RGB32);
@@ -219,55 +273,70 @@ TEST(QImageCanvas, APartMovedFlushAfterFlushShowsWhatAFullRedrawWould) {
         }
         return part;
     };
-    for (const QImage* under : std::initializer_list<const QImage*>{nullptr, &picture}) {
-        std::vector<Part> parts;
-        parts.reserve(256);  // a part is known by its address
-        for (int k = 0; k < 5; ++k) parts.push_back(randomPart());
-        WatchedCanvas canvas(size.width(), size.height());
-        if (under) canvas.paintPicture(*under, QRectF(QPointF(0, 0), QSizeF(size)));
-        for (const Part& part : parts) drawPart(canvas, part);
-        canvas.flush();
-        // The loose lines take their place in the order when the first is drawn.
-        Part loose;
-        std::size_t looseAt = 0;
-        for (int step = 0; step < 200; ++step) {
-            switch (pick(random) % 10) {
-            case 0:  // a part below or above changes
-                parts[pick(random) % 2 == 0 ? 1 : 3].lines.front().first.translate(2, 1);
-                drawPart(canvas, parts[1]);
-                drawPart(canvas, parts[3]);
-                break;
-            case 1:  // a part joins on top
-                parts.push_back(randomPart());
-                drawPart(canvas, parts.back());
-                break;
-            case 2:  // a loose line drawn, or erased
-                if (looseAt == 0) looseAt = parts.size();
-                if (loose.lines.empty()) {
-                    loose.lines.push_back(randomPart().lines.front());
-                    const auto& [line, color] = loose.lines.front();
-                    canvas.line(line.x1(), line.y1(), line.x2(), line.y2(), color);
-                } else {
-                    const QLineF line = loose.lines.front().first;
-                    canvas.line(line.x1(), line.y1(), line.x2(), line.y2(), kWhite);
-                    loose.lines.clear();
-                }
-                break;
-            default: break;
-            }
-            if (pick(random) % 2 == 0) canvas.flush();  // the change apart from a step
-            Part& dragged = parts[2];
-            // Small steps, and now and then a jump to another tile.
-            const int reach = step % 7 == 3 ? 20 : 3;
-            const QPointF by(pick(random) % (2 * reach + 1) - reach, pick(random) % (2 * reach + 1) - reach);
-            for (auto& line : dragged.lines) line.first.translate(by);
-            if (step % 17 == 5) dragged.lines.pop_back();
-            if (step % 17 == 9) dragged.lines.push_back(randomPart().lines.front());
-            drawPart(canvas, dragged);
+    for (const Tidying& tidying : kTidyings) {
+        for (const QImage* under : std::initializer_list<const QImage*>{nullptr, &picture}) {
+            SCOPED_TRACE(tidying.name);
+            std::vector<Part> parts;
+            parts.reserve(256);  // a part is known by its address
+            for (int k = 0; k < 5; ++k) parts.push_back(randomPart());
+            WatchedCanvas canvas(size.width(), size.height(), 1, tidying.thresholds);
+            if (under) canvas.paintPicture(*under, QRectF(QPointF(0, 0), QSizeF(size)));
+            for (const Part& part : parts) drawPart(canvas, part);
             canvas.flush();
-            std::vector<Part> shown = parts;
-            if (looseAt != 0) shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(looseAt), loose);
-            ASSERT_EQ(canvas.image(), fromScratch(shown, size, under)) << "step " << step;
+            // The loose lines take their place in the order when the first is drawn.
+            Part loose;
+            std::size_t looseAt = 0;
+            for (ComparisonSteps steps(200, tidying, canvas); steps.next();) {
+                const int step = steps.step();
+                switch (pick(random) % 10) {
+                case 0:  // a part below or above changes
+                    parts[pick(random) % 2 == 0 ? 1 : 3].lines.front().first.translate(2, 1);
+                    drawPart(canvas, parts[1]);
+                    drawPart(canvas, parts[3]);
+                    break;
+                case 1:  // a part joins on top, up to a dozen parts
+                    if (parts.size() == 12) break;
+                    parts.push_back(randomPart());
+                    drawPart(canvas, parts.back());
+                    break;
+                case 2:  // a loose line drawn, or erased
+                    if (looseAt == 0) looseAt = parts.size();
+                    if (loose.lines.empty()) {
+                        loose.lines.push_back(randomPart().lines.front());
+                        const auto& [line, color] = loose.lines.front();
+                        canvas.line(line.x1(), line.y1(), line.x2(), line.y2(), color);
+                    } else {
+                        const QLineF line = loose.lines.front().first;
+                        canvas.line(line.x1(), line.y1(), line.x2(), line.y2(), kWhite);
+                        loose.lines.clear();
+                    }
+                    break;
+                case 3: {  // a part above the dragged one keeps only its first line, or takes a new drawing
+                    Part& above = parts[3 + static_cast<std::size_t>(pick(random)) % (parts.size() - 3)];
+                    if (above.lines.size() > 1) {
+                        above.lines.resize(1);
+                    } else {
+                        above = randomPart();
+                    }
+                    drawPart(canvas, above);
+                    break;
+                }
+                default: break;
+                }
+                if (pick(random) % 2 == 0) canvas.flush();  // the change apart from a step
+                Part& dragged = parts[2];
+                // Small steps, and now and then a jump to another tile.
+                const int reach = step % 7 == 3 ? 20 : 3;
+                const QPointF by(pick(random) % (2 * reach + 1) - reach, pick(random) % (2 * reach + 1) - reach);
+                for (auto& line : dragged.lines) line.first.translate(by);
+                if (step % 17 == 5) dragged.lines.pop_back();
+                if (step % 17 == 9) dragged.lines.push_back(randomPart().lines.front());
+                drawPart(canvas, dragged);
+                canvas.flush();
+                std::vector<Part> shown = parts;
+                if (looseAt != 0) shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(looseAt), loose);
+                ASSERT_EQ(canvas.image(), fromScratch(shown, size, under)) << "step " << step;
+            }
         }
     }
 }
@@ -293,7 +362,8 @@ TEST(QImageCanvas, APartDrawnAgainUnchangedRepaintsNothing) {
 // pixel, in two colours, moved by fractions of a pixel flush after flush
 // over a part that crosses it. The image is always the one painted from
 // scratch with every segment, though a segment within the pixel that the
-// part's segment before it lit alone, in the same colour, is not kept.
+// part's segment before it lit alone, in the same colour, is not kept. With
+// each of the `kTidyings`.
 TEST(QImageCanvas, SegmentsWithinThePixelTheSegmentBeforeLitChangeNothing) {
     const QSize size(60, 40);
     std::mt19937 random(13);
@@ -307,13 +377,16 @@ TEST(QImageCanvas, SegmentsWithinThePixelTheSegmentBeforeLitChangeNothing) {
         parts[1].lines.push_back({QLineF(at, next), k % 50 < 30 ? kBlack : kLightYellow});
         at = next;
     }
-    QImageCanvas canvas(size.width(), size.height());
-    for (int step = 0; step < 60; ++step) {
-        const QPointF move(by(random), by(random));
-        for (auto& line : parts[1].lines) line.first.translate(move);
-        for (const Part& part : parts) drawPart(canvas, part);
-        canvas.flush();
-        ASSERT_EQ(canvas.image(), fromScratch(parts, size, nullptr)) << "step " << step;
+    for (const Tidying& tidying : kTidyings) {
+        SCOPED_TRACE(tidying.name);
+        QImageCanvas canvas(size.width(), size.height(), 1, tidying.thresholds);
+        for (ComparisonSteps steps(60, tidying, canvas); steps.next();) {
+            const QPointF move(by(random), by(random));
+            for (auto& line : parts[1].lines) line.first.translate(move);
+            for (const Part& part : parts) drawPart(canvas, part);
+            canvas.flush();
+            ASSERT_EQ(canvas.image(), fromScratch(parts, size, nullptr)) << "step " << steps.step();
+        }
     }
 }
 
@@ -516,11 +589,78 @@ TEST(DrawingScene, AShortLineMovedAroundATileCornerIsFoundWhereItLies) {
     }
 }
 
+// Look-ups by tile entries mark the lines they meet; a compaction (here, a
+// part that drew many lines drawing one) starts the marks again, so that
+// the same look-ups after it find the same lines: a line in each of a row
+// of tiles, each looked up before and after.
+TEST(DrawingScene, LookUpsAfterACompactionFindWhatTheyFoundBefore) {
+    DrawingScene scene(QSize(640, 400));
+    const int lines = 0, many = 0;
+    scene.beginPart(&lines);
+    for (int k = 0; k < 40; ++k) scene.draw(QLineF(8 + 16 * k, 0, 8 + 16 * k, 399), kLightBlue);
+    scene.endPart(nullptr);
+    const auto drawMany = [&](int count) {
+        const void* before = scene.beginPart(&many);
+        for (int k = 0; k < count; ++k) scene.draw(QLineF(5, 300 + 0.01 * k, 30, 310), kBlack);
+        scene.endPart(before);
+    };
+    drawMany(2000);
+    scene.settle();
+    const TileGrid& grid = scene.grid();
+    std::vector<std::vector<QLineF>> before;
+    for (int column = 0; column < 40; ++column) before.push_back(linesNear(scene, grid.tileAt(16 * column, 100)));
+    ASSERT_EQ(before[5], std::vector<QLineF>{QLineF(88, 0, 88, 399)});
+    drawMany(1);
+    scene.settle();
+    ASSERT_EQ(scene.compactions(), 1u);
+    for (int column = 0; column < 40; ++column)
+        EXPECT_EQ(linesNear(scene, grid.tileAt(16 * column, 100)), before[static_cast<std::size_t>(column)])
+            << "column " << column;
+}
+
+// A long drag of a part drawn small, a polyline of many segments mostly
+// within one pixel, moved by fractions of a pixel among long lines, each
+// step repaired from the lines near its damaged tiles: a step keeps more
+// or fewer of the segments and hides the rest, and the lines moved leave
+// stale tile entries. What the scene holds, its lines and tile entries,
+// stops growing: at its peak the second half of the drag holds no more
+// than a quarter more than the first did (holding all, it would hold
+// nearly twice as much).
+TEST(DrawingScene, WhatALongDragLeavesBehindIsDropped) {
+    DrawingScene scene(QSize(320, 240));
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> across(0, 320);
+    std::uniform_real_distribution<double> tiny(-0.3, 0.3);
+    std::uniform_real_distribution<double> by(-0.7, 0.7);
+    const int still = 0;
+    scene.beginPart(&still);
+    for (int k = 0; k < 60; ++k) scene.draw(QLineF(across(random), 0, across(random), 239), kLightBlue);
+    scene.endPart(nullptr);
+    std::vector<QPointF> outline{QPointF(160, 120)};
+    for (int k = 0; k < 400; ++k) outline.push_back(outline.back() + QPointF(tiny(random), tiny(random)));
+    const int dragged = 0;
+    QPointF at(0, 0);
+    constexpr int kSteps = 4000;
+    std::size_t peaks[2] = {0, 0};
+    for (int step = 0; step < kSteps; ++step) {
+        at = QPointF(std::clamp(at.x() + by(random), -60.0, 60.0), std::clamp(at.y() + by(random), -60.0, 60.0));
+        const void* before = scene.beginPart(&dragged);
+        for (std::size_t k = 1; k < outline.size(); ++k)
+            scene.draw(QLineF(outline[k - 1] + at, outline[k] + at), k % 100 < 70 ? kBlack : kLightYellow);
+        scene.endPart(before);
+        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
+        scene.settle();
+        std::size_t& peak = peaks[step < kSteps / 2 ? 0 : 1];
+        peak = std::max(peak, scene.linesHeld() + scene.tileEntries());
+    }
+    EXPECT_LE(peaks[1], peaks[0] + peaks[0] / 4);
+}
+
 // A part that grows to many lines and shrinks again now and then, so that
 // the scene drops its hidden lines and indexes the rest anew, while a short
 // part is dragged among long lines flush after flush (repaired from the
 // lines the tiles near it hold): after each step the image is the one
-// painted from scratch.
+// painted from scratch. With each of the `kTidyings`.
 TEST(QImageCanvas, DroppingHiddenLinesKeepsThePicture) {
     const QSize size(200, 120);
     std::mt19937 random(17);
@@ -535,13 +675,78 @@ TEST(QImageCanvas, DroppingHiddenLinesKeepsThePicture) {
     for (int k = 0; k < 6; ++k) dragged.lines.push_back({QLineF(90 + k, 50, 93 + k, 54), kBlack});
     std::vector<Part> parts = {randomLines(300, kLightBlue), randomLines(1500, kLightYellow), dragged,
                                randomLines(40, 4)};
-    QImageCanvas canvas(size.width(), size.height());
-    for (int step = 0; step < 40; ++step) {
-        if (step % 8 == 0) parts[1] = randomLines(step % 16 == 0 ? 1500 : 20, kLightYellow);
-        for (auto& line : parts[2].lines) line.first.translate(step % 3 - 1, step % 2);
+    for (const Tidying& tidying : kTidyings) {
+        SCOPED_TRACE(tidying.name);
+        QImageCanvas canvas(size.width(), size.height(), 1, tidying.thresholds);
+        for (ComparisonSteps steps(40, tidying, canvas); steps.next();) {
+            const int step = steps.step();
+            if (step % 8 == 0) parts[1] = randomLines(step % 16 == 0 ? 1500 : 20, kLightYellow);
+            // Down and up again, forty steps each way.
+            const int down = (step / 40) % 2 == 0 ? 1 : -1;
+            for (auto& line : parts[2].lines) line.first.translate(step % 3 - 1, step % 2 * down);
+            for (const Part& part : parts) drawPart(canvas, part);
+            canvas.flush();
+            ASSERT_EQ(canvas.image(), fromScratch(parts, size, nullptr)) << "step " << step;
+        }
+    }
+}
+
+// A short part dragged to and fro across tiles' edges among many long
+// lines, while a short part beside it moves now and then, so that the tiles
+// near the dragged part are repaired from the lines their entries name, the
+// dragged part's among them; a part of long lines shrinks and grows again
+// now and then, so that the scene hides lines and compacts. After each
+// flush the image is the one painted from scratch. With each of the
+// `kTidyings`.
+TEST(QImageCanvas, ShortLinesAmongManyLongOnesShowWhatAFullRedrawWould) {
+    const QSize size(320, 240);
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> place(-10, 330);
+    std::uniform_real_distribution<double> near(-4, 4);
+    std::uniform_int_distribution<int> stepBy(-3, 3);
+    const auto longLines = [&](int count, PaletteColor color) {
+        Part part;
+        for (int k = 0; k < count; ++k)
+            part.lines.push_back({QLineF(place(random), place(random), place(random), place(random)), color});
+        return part;
+    };
+    const auto shortLines = [&](QPointF around, int count, PaletteColor color) {
+        Part part;
+        for (int k = 0; k < count; ++k) {
+            const QPointF from = around + QPointF(near(random), near(random));
+            part.lines.push_back({QLineF(from, from + QPointF(near(random), near(random))), color});
+        }
+        return part;
+    };
+    const QPointF home(160, 112);  // a tile's corner
+    for (const Tidying& tidying : kTidyings) {
+        SCOPED_TRACE(tidying.name);
+        const Part growing = longLines(600, kLightYellow);
+        std::vector<Part> parts = {longLines(400, kLightBlue), shortLines(home, 8, kBlack), shortLines(home, 3, 4),
+                                   growing, longLines(100, kLightBlue)};
+        Part& dragged = parts[1];
+        QPoint at(0, 0);  // the dragged part's offset from home
+        QImageCanvas canvas(size.width(), size.height(), 1, tidying.thresholds);
         for (const Part& part : parts) drawPart(canvas, part);
-        canvas.flush();
-        ASSERT_EQ(canvas.image(), fromScratch(parts, size, nullptr)) << "step " << step;
+        for (ComparisonSteps steps(400, tidying, canvas); steps.next();) {
+            const int step = steps.step();
+            const QPoint by(std::clamp(at.x() + stepBy(random), -12, 12) - at.x(),
+                            std::clamp(at.y() + stepBy(random), -12, 12) - at.y());
+            at += by;
+            for (auto& line : dragged.lines) line.first.translate(by);
+            drawPart(canvas, dragged);
+            canvas.flush();
+            if (step % 5 == 0) {
+                parts[2] = shortLines(home + at + QPointF(near(random), near(random)), 3, 4);
+                drawPart(canvas, parts[2]);
+            }
+            if (step % 20 == 0) {
+                parts[3] = step % 40 == 0 ? Part{{growing.lines.front()}} : growing;
+                drawPart(canvas, parts[3]);
+            }
+            canvas.flush();
+            ASSERT_EQ(canvas.image(), fromScratch(parts, size, nullptr)) << "step " << step;
+        }
     }
 }
 
