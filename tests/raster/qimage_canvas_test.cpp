@@ -499,6 +499,21 @@ TEST(DrawingScene, KeepsNoSegmentWithinThePixelTheOneBeforeLitAlone) {
     EXPECT_EQ(kept, 7);
 }
 
+// `part`'s drawing of itself: `draw()` draws its lines on the scene.
+template <typename Draw>
+void drawAsPart(DrawingScene& scene, const void* part, Draw draw) {
+    const void* before = scene.beginPart(part);
+    draw();
+    scene.endPart(before);
+}
+
+// Looks up the lines near the damaged tiles, as a canvas's repair of them
+// does, and settles the scene.
+void repairAndSettle(DrawingScene& scene) {
+    scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
+    scene.settle();
+}
+
 // A short part dragged flush after flush over long lines that each cross
 // many tiles (a fuselage's outline on a large drawing area), each step's
 // damaged tiles repaired from the lines near them. The drawing enters no
@@ -510,19 +525,19 @@ TEST(DrawingScene, AStepIndexesWhatItMovesNotTheWholeDrawing) {
     std::mt19937 random(3);
     std::uniform_real_distribution<double> across(0, 640);
     const int still = 0;
-    scene.beginPart(&still);
-    for (int k = 0; k < 300; ++k) scene.draw(QLineF(across(random), 0, across(random), 399), kBlack);
-    scene.endPart(nullptr);
+    drawAsPart(scene, &still, [&] {
+        for (int k = 0; k < 300; ++k) scene.draw(QLineF(across(random), 0, across(random), 399), kBlack);
+    });
     scene.settle();
     EXPECT_EQ(scene.entriesMade(), 0u);
     const int dragged = 0;
     const auto step = [&](int k) {
         const QPointF at(300 + k % 7, 200 - k % 5);
-        const void* before = scene.beginPart(&dragged);
-        for (int n = 0; n < 10; ++n) scene.draw(QLineF(at + QPointF(n * 3, 0), at + QPointF(n * 3 + 2, 9)), kLightBlue);
-        scene.endPart(before);
-        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
-        scene.settle();
+        drawAsPart(scene, &dragged, [&] {
+            for (int n = 0; n < 10; ++n)
+                scene.draw(QLineF(at + QPointF(n * 3, 0), at + QPointF(n * 3 + 2, 9)), kLightBlue);
+        });
+        repairAndSettle(scene);
     };
     step(0);
     step(1);
@@ -541,11 +556,10 @@ TEST(DrawingScene, LinesDraggedToAndFroAcrossATileEdgeEnterTheirTilesOnce) {
     const int dragged = 0;
     const auto step = [&](int k) {
         const QPointF at(36 - (k % 2) * 4, 100);  // the pixels near the lines start in tile column 2, then in 1
-        const void* before = scene.beginPart(&dragged);
-        for (int n = 0; n < 10; ++n) scene.draw(QLineF(at + QPointF(0, n * 5), at + QPointF(2, n * 5 + 3)), kBlack);
-        scene.endPart(before);
-        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
-        scene.settle();
+        drawAsPart(scene, &dragged, [&] {
+            for (int n = 0; n < 10; ++n) scene.draw(QLineF(at + QPointF(0, n * 5), at + QPointF(2, n * 5 + 3)), kBlack);
+        });
+        repairAndSettle(scene);
     };
     for (int k = 0; k < 3; ++k) step(k);
     const std::uint64_t entered = scene.entriesMade();
@@ -570,19 +584,16 @@ std::vector<QLineF> linesNear(DrawingScene& scene, int tile) {
 TEST(DrawingScene, AShortLineMovedAroundATileCornerIsFoundWhereItLies) {
     DrawingScene scene(QSize(640, 400));
     const int still = 0, moved = 0;
-    scene.beginPart(&still);
-    for (int k = 0; k < 40; ++k) scene.draw(QLineF(400 + 5 * k, 0, 400 + 5 * k, 399), kLightBlue);
-    scene.endPart(nullptr);
+    drawAsPart(scene, &still, [&] {
+        for (int k = 0; k < 40; ++k) scene.draw(QLineF(400 + 5 * k, 0, 400 + 5 * k, 399), kLightBlue);
+    });
     const TileGrid& grid = scene.grid();
     const QPoint tiles[] = {{2, 2}, {3, 2}, {2, 3}, {3, 3}};
     for (const QPoint& tile : tiles) {
         const QPointF corner(tile.x() * TileGrid::kTile, tile.y() * TileGrid::kTile);
         const QLineF line(corner + QPointF(6, 6), corner + QPointF(9, 9));  // well inside the tile
-        const void* before = scene.beginPart(&moved);
-        scene.draw(line, kBlack);
-        scene.endPart(before);
-        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
-        scene.settle();
+        drawAsPart(scene, &moved, [&] { scene.draw(line, kBlack); });
+        repairAndSettle(scene);
         EXPECT_EQ(linesNear(scene, grid.tileAt(tile.x() * TileGrid::kTile, tile.y() * TileGrid::kTile)),
                   std::vector<QLineF>{line})
             << "tile " << tile.x() << "," << tile.y();
@@ -596,13 +607,13 @@ TEST(DrawingScene, AShortLineMovedAroundATileCornerIsFoundWhereItLies) {
 TEST(DrawingScene, LookUpsAfterACompactionFindWhatTheyFoundBefore) {
     DrawingScene scene(QSize(640, 400));
     const int lines = 0, many = 0;
-    scene.beginPart(&lines);
-    for (int k = 0; k < 40; ++k) scene.draw(QLineF(8 + 16 * k, 0, 8 + 16 * k, 399), kLightBlue);
-    scene.endPart(nullptr);
+    drawAsPart(scene, &lines, [&] {
+        for (int k = 0; k < 40; ++k) scene.draw(QLineF(8 + 16 * k, 0, 8 + 16 * k, 399), kLightBlue);
+    });
     const auto drawMany = [&](int count) {
-        const void* before = scene.beginPart(&many);
-        for (int k = 0; k < count; ++k) scene.draw(QLineF(5, 300 + 0.01 * k, 30, 310), kBlack);
-        scene.endPart(before);
+        drawAsPart(scene, &many, [&] {
+            for (int k = 0; k < count; ++k) scene.draw(QLineF(5, 300 + 0.01 * k, 30, 310), kBlack);
+        });
     };
     drawMany(2000);
     scene.settle();
@@ -633,9 +644,9 @@ TEST(DrawingScene, WhatALongDragLeavesBehindIsDropped) {
     std::uniform_real_distribution<double> tiny(-0.3, 0.3);
     std::uniform_real_distribution<double> by(-0.7, 0.7);
     const int still = 0;
-    scene.beginPart(&still);
-    for (int k = 0; k < 60; ++k) scene.draw(QLineF(across(random), 0, across(random), 239), kLightBlue);
-    scene.endPart(nullptr);
+    drawAsPart(scene, &still, [&] {
+        for (int k = 0; k < 60; ++k) scene.draw(QLineF(across(random), 0, across(random), 239), kLightBlue);
+    });
     std::vector<QPointF> outline{QPointF(160, 120)};
     for (int k = 0; k < 400; ++k) outline.push_back(outline.back() + QPointF(tiny(random), tiny(random)));
     const int dragged = 0;
@@ -644,12 +655,11 @@ TEST(DrawingScene, WhatALongDragLeavesBehindIsDropped) {
     std::size_t peaks[2] = {0, 0};
     for (int step = 0; step < kSteps; ++step) {
         at = QPointF(std::clamp(at.x() + by(random), -60.0, 60.0), std::clamp(at.y() + by(random), -60.0, 60.0));
-        const void* before = scene.beginPart(&dragged);
-        for (std::size_t k = 1; k < outline.size(); ++k)
-            scene.draw(QLineF(outline[k - 1] + at, outline[k] + at), k % 100 < 70 ? kBlack : kLightYellow);
-        scene.endPart(before);
-        scene.forEachLineNear(scene.damagedTiles(), DrawingScene::kAllPlaces, [](const DrawingScene::Line&) {});
-        scene.settle();
+        drawAsPart(scene, &dragged, [&] {
+            for (std::size_t k = 1; k < outline.size(); ++k)
+                scene.draw(QLineF(outline[k - 1] + at, outline[k] + at), k % 100 < 70 ? kBlack : kLightYellow);
+        });
+        repairAndSettle(scene);
         std::size_t& peak = peaks[step < kSteps / 2 ? 0 : 1];
         peak = std::max(peak, scene.linesHeld() + scene.tileEntries());
     }
