@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "support/editor_window.h"
 #include "support/large_jpeg.h"
 #include "support/refused_images.h"
+#include "support/snapshot.h"
 
 namespace ferlo {
 namespace {
@@ -131,25 +135,49 @@ TEST(TracingPictureFiles, ALargeScanLoads) {
     EXPECT_EQ(vtop.bitmapSize, (Point2D{700, 700}));
 }
 
+// The kernel stamps a file's change in ticks of a few milliseconds: waits
+// until a change made now gets a later change time than `file` has.
+bool waitForALaterChangeTime(const std::filesystem::path& file) {
+    const std::filesystem::path probe = file.parent_path() / "clock probe";
+    const auto changeTime = [](const std::filesystem::path& path) {
+        return fileStamp(QString::fromStdString(path.string())).value_or(FileStamp{}).changed;
+    };
+    return QTest::qWaitFor(
+        [&] {
+            std::ofstream(probe) << 'x';
+            return changeTime(probe) > changeTime(file);
+        },
+        5000);
+}
+
+// `by` copied over `file` as cp -p copies: into the file as it stands, its
+// modification time kept.
+void copyKeepingTime(const std::filesystem::path& by, const std::filesystem::path& file) {
+    const auto time = std::filesystem::last_write_time(file);
+    std::filesystem::copy_file(by, file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::last_write_time(file, time);
+}
+
 // A paint, at its size or another, shows the picture decoded when it was
-// loaded, not the file read again, while the file's time and length are
-// unchanged; a changed file is read again.
+// loaded, not the file read again; a file replaced by another picture of the
+// same length with its modification time kept (cp -p) shows its new content
+// when the view is shown again.
 TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
     testing::EditorWindow editor;
+    int reads = 0;
+    editor.env.readPicture = [&reads](const QString& file) {
+        ++reads;
+        return readPicture(file);
+    };
     MainWindow& main = editor.start();
     const std::filesystem::path file = editor.config.path() / "plan.bmp";
     writePicture(file, qRgb(255, 0, 0), "BMP");
+    const std::filesystem::path blue = writePicture(editor.config.path() / "blue.bmp", qRgb(0, 0, 255), "BMP");
     editor.dialogs.files = {QString::fromStdString(file.string())};
     main.pictures().loadBitmap();
     const TracingPicture& vtop = main.state().picture(ViewKind::VTop);
     ASSERT_TRUE(vtop.bitmapLoaded);
 
-    // Blue now, but with the red file's length and time: still red.
-    const auto time = std::filesystem::last_write_time(file);
-    const auto length = std::filesystem::file_size(file);
-    writePicture(file, qRgb(0, 0, 255), "BMP");
-    ASSERT_EQ(std::filesystem::file_size(file), length);
-    std::filesystem::last_write_time(file, time);
     for (int i = 0; i < 3; ++i) {
         main.follow(Effects::RedrawView | Effects::Render3D);
         EXPECT_EQ(centreOf(main, vtop), qRgb(255, 0, 0));
@@ -160,9 +188,106 @@ TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
         main.pictures().sizeBitmap();
         EXPECT_EQ(centreOf(main, vtop), qRgb(255, 0, 0)) << factor;
     }
-    std::filesystem::last_write_time(file, time + std::chrono::seconds(2));
-    main.follow(Effects::RedrawView | Effects::Render3D);
+    EXPECT_EQ(reads, 1);
+
+    ASSERT_TRUE(waitForALaterChangeTime(file));
+    copyKeepingTime(blue, file);
+    ASSERT_EQ(std::filesystem::file_size(file), std::filesystem::file_size(blue));
+    main.controls().button("Side")->trigger();
+    main.controls().button("VTop")->trigger();
     EXPECT_EQ(centreOf(main, vtop), qRgb(0, 0, 255));
+    EXPECT_EQ(reads, 2);
+    testing::saveOutputPng(main.controls().DrawArea->canvas().image(), "drawing_area_tracing_picture_replaced");
+}
+
+// A picture file replaced by another picture of the same length with the
+// modification time kept is read again, however it was replaced; so is
+// another file of the same length and time.
+TEST(TracingPictureFiles, AReplacedFileIsReadAgainThoughItKeepsItsTimeAndLength) {
+    namespace fs = std::filesystem;
+    struct Replacement {
+        const char* how;
+        // Replaces `file` by `other`; the file to show then.
+        std::function<fs::path(const fs::path& file, const fs::path& other)> replace;
+    };
+    const Replacement replacements[] = {
+        {"copied over it (cp -p)",
+         [](const fs::path& file, const fs::path& other) {
+             copyKeepingTime(other, file);
+             return file;
+         }},
+        {"renamed over it (rsync -t, an archive unpacked)",
+         [](const fs::path& file, const fs::path& other) {
+             const fs::path temporary = file.parent_path() / ".plan.bmp.part";
+             fs::copy_file(other, temporary);
+             fs::last_write_time(temporary, fs::last_write_time(file));
+             fs::rename(temporary, file);
+             return file;
+         }},
+        {"another file",
+         [](const fs::path& file, const fs::path& other) {
+             fs::last_write_time(other, fs::last_write_time(file));
+             return other;
+         }},
+    };
+    for (const Replacement& r : replacements) {
+        SCOPED_TRACE(r.how);
+        const testing::TempDir dir;
+        const fs::path file = writePicture(dir.path() / "plan.bmp", qRgb(255, 0, 0), "BMP");
+        const fs::path other = writePicture(dir.path() / "other.bmp", qRgb(0, 0, 255), "BMP");
+        const auto time = fs::last_write_time(file);
+        PictureCache cache;
+        EXPECT_EQ(cache.picture(QString::fromStdString(file.string()), {}).image.pixel(50, 30), qRgb(255, 0, 0));
+
+        ASSERT_TRUE(waitForALaterChangeTime(file));
+        const fs::path shown = r.replace(file, other);
+        ASSERT_EQ(fs::file_size(shown), fs::file_size(file));
+        ASSERT_EQ(fs::last_write_time(shown), time);
+        EXPECT_EQ(cache.picture(QString::fromStdString(shown.string()), {}).image.pixel(50, 30), qRgb(0, 0, 255));
+        EXPECT_EQ(cache.reads(), 2);
+    }
+}
+
+// The name asked for and each part of the file's stamp tell a changed file
+// alone: a change of any one reads the file again, and nothing else does.
+TEST(TracingPictureFiles, TheNameAndEachPartOfTheStampTellAChange) {
+    const FileStamp read{5000, 100, 200, 7, 42};
+    const auto changed = [&read](auto FileStamp::*part) {
+        FileStamp stamp = read;
+        stamp.*part += 1;
+        return stamp;
+    };
+    struct Row {
+        const char* change;
+        QString file;
+        FileStamp stamp;
+        int reads;
+    };
+    const Row rows[] = {
+        {"none", "plan.bmp", read, 1},
+        {"name", "copy.bmp", read, 2},
+        {"length", "plan.bmp", changed(&FileStamp::length), 2},
+        {"modification time", "plan.bmp", changed(&FileStamp::modified), 2},
+        {"change time", "plan.bmp", changed(&FileStamp::changed), 2},
+        {"device", "plan.bmp", changed(&FileStamp::device), 2},
+        {"inode", "plan.bmp", changed(&FileStamp::inode), 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        FileStamp now = read;
+        PictureCache cache(
+            [](const QString&) {
+                PictureRead picture;
+                picture.image = QImage(2, 2, QImage::Format_RGB32);
+                picture.natural = picture.image.size();
+                return picture;
+            },
+            [&now](const QString&) { return now; });
+        cache.picture("plan.bmp", {});
+        now = row.stamp;
+        cache.picture(row.file, {});
+        EXPECT_EQ(cache.reads(), row.reads);
+    }
 }
 
 // The kept picture is scaled to the size it is shown at, never above its

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QImageReader>
 #include <QStringList>
 
@@ -13,6 +15,8 @@
 namespace ferlo {
 
 namespace {
+
+qint64 nanoseconds(const timespec& time) { return qint64{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
 
 // The size a picture is kept at for painting at `shown`: rounded up, at
 // least a pixel, never above the natural size; not valid for whole.
@@ -50,18 +54,24 @@ PictureRead readPicture(const QString& file) {
     return read;
 }
 
+std::optional<FileStamp> fileStamp(const QString& file) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0) return std::nullopt;
+    return FileStamp{info.st_size, nanoseconds(info.st_mtim), nanoseconds(info.st_ctim),
+                     static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+}
+
+// The stamp is taken before the read: a file changed while it is read is
+// read again at the next paint.
 const PictureRead& PictureCache::picture(const QString& file, QSizeF shown) {
-    const QFileInfo info(file);
-    const QDateTime modified = info.lastModified();
-    const qint64 length = info.size();
-    const bool kept = !whole_.isNull() && file == file_ && info.exists() && modified == modified_ && length == length_;
+    const std::optional<FileStamp> stamp = stamp_(file);
+    const bool kept = !whole_.isNull() && file == file_ && stamp && stamp == stampRead_;
     if (!kept) {
         shown_ = read_(file);
         whole_ = shown_.image;
         ++reads_;
         file_ = file;
-        modified_ = modified;
-        length_ = length;
+        stampRead_ = stamp;
         if (whole_.isNull()) return shown_;
     }
     const QSize scaled = keptSize(shown_.natural, shown);
@@ -77,6 +87,7 @@ void PictureCache::clear() {
     shown_ = PictureRead();
     whole_ = QImage();
     file_.clear();
+    stampRead_.reset();
 }
 
 }  // namespace ferlo

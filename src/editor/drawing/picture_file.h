@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 
-#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
@@ -32,12 +32,36 @@ PictureRead readPicture(const QString& file);
 // What reads a picture file whole (readPicture; tests watch the reads).
 using PictureReader = std::function<PictureRead(const QString& file)>;
 
+// What tells one state of a file from another besides its name: its length,
+// its modification and status change times and the file itself on its disk
+// (device and inode). A copy may keep a file's modification time and length
+// (cp -p, rsync -t, an archive unpacked), but never its change time, nor its
+// inode where it puts a new file in its place.
+struct FileStamp {
+    qint64 length = 0;
+    qint64 modified = 0;  // nanoseconds since the epoch
+    qint64 changed = 0;   // nanoseconds since the epoch
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of `file` as it is now (through a link, of the file it names);
+// nothing when it cannot be looked at.
+std::optional<FileStamp> fileStamp(const QString& file);
+
+// What stamps a file (fileStamp; tests stamp files of their own making).
+using FileStamper = std::function<std::optional<FileStamp>(const QString& file)>;
+
 // One view's picture, decoded once and kept: the file is read again only when
-// it changed (its modification time or length). A paint at another size
-// scales the kept picture, never the file.
+// another name is asked for or its stamp changed, so a changed file shows its
+// new content at the next paint. A paint at another size scales the kept
+// picture, never the file.
 class PictureCache {
 public:
-    explicit PictureCache(PictureReader read = readPicture) : read_(std::move(read)) {}
+    explicit PictureCache(PictureReader read = readPicture, FileStamper stamp = fileStamp)
+        : read_(std::move(read)), stamp_(std::move(stamp)) {}
 
     // The picture of `file` for painting at `shown` pixels: scaled to that
     // size (rounded up) when it is smaller than the natural size, whole
@@ -49,12 +73,12 @@ public:
     int reads() const { return reads_; }  // files decoded so far
 
 private:
-    QString file_;
-    QDateTime modified_;
-    qint64 length_ = -1;
     PictureReader read_;
-    QImage whole_;       // the file's picture at its natural size
-    PictureRead shown_;  // as last asked for
+    FileStamper stamp_;
+    QString file_;                        // the file read
+    std::optional<FileStamp> stampRead_;  // and its stamp as it was read
+    QImage whole_;                        // the file's picture at its natural size
+    PictureRead shown_;                   // as last asked for
     int reads_ = 0;
 };
 
