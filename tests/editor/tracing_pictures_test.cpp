@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "document/plane_operations.h"
 #include "document/project_saving.h"
 #include "editor/drawing/drawing_area.h"
+#include "editor/window/scene_view_host.h"
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
@@ -29,6 +31,7 @@
 #include "support/screen_grab.h"
 #include "support/scripted_dialogs.h"
 #include "support/snapshot.h"
+#include "view3d/scene_view.h"
 
 namespace ferlo {
 namespace {
@@ -274,9 +277,15 @@ TEST(TracingPicturesOnScreen, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
     }
 }
 
+bool waitCursorShows() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
 // Load Bitmap decodes the picture on a window repainted since the dialog
 // closed, so that no picture of the dialog stays on it, and under the wait
-// cursor, which goes when the picture is shown.
+// cursor, which stays while the picture is painted (until Lock Zoom is
+// offered, the last step) and goes then.
 TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWindow) {
     struct Decode {
         bool waitCursor;
@@ -287,13 +296,16 @@ TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWin
     testing::EditorWindow editor;
     DrawingArea* area = nullptr;
     editor.env.readPicture = [&](const QString& file) {
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        decodes.push_back({cursor != nullptr && cursor->shape() == Qt::WaitCursor,
+        decodes.push_back({waitCursorShows(),
                            testing::screenOf(*area) == area->canvas().image().convertToFormat(QImage::Format_RGB32)});
         return readPicture(file);
     };
     MainWindow& main = editor.start();
     area = main.controls().DrawArea;
+    std::optional<bool> waitCursorWhenShown;
+    QObject::connect(main.controls().LockZoom, &QAction::changed, [&] {
+        if (main.controls().LockZoom->isEnabled()) waitCursorWhenShown = waitCursorShows();
+    });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
     // Over the middle of the drawing area, where the outlines are.
@@ -304,6 +316,51 @@ TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWin
     ASSERT_EQ(decodes.size(), 1u);
     EXPECT_TRUE(decodes[0].waitCursor);
     EXPECT_TRUE(decodes[0].screenShowsTheArea);
+    EXPECT_EQ(waitCursorWhenShown, true);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(main.state().picture().bitmapLoaded);
+}
+
+// The 3D view is a native window of its own, painted apart from the widgets:
+// it too shows the aircraft again before the picture is decoded, rendering
+// live (so that clearing the view asked it for a new frame).
+TEST(TracingPicturesOnScreen, The3DViewIsRepaintedBeforeAPictureIsDecoded) {
+    testing::EditorWindow editor;
+    editor.env.makeRenderView = [&editor](Plane& plane, QWidget& box) {
+        return createSceneView(plane, box, editor.dialogs);
+    };
+    SceneView* scene = nullptr;
+    std::optional<QImage> sceneAtDecode;
+    bool waitCursorAtDecode = false;
+    editor.env.readPicture = [&](const QString& file) {
+        sceneAtDecode = testing::screenOf(*scene);
+        waitCursorAtDecode = waitCursorShows();
+        return readPicture(file);
+    };
+    MainWindow& main = editor.start();
+    scene = main.controls().Render->findChild<SceneView*>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.controls().Timer1->isActive(); }, 5000));
+    main.controls().button("Render")->setChecked(true);
+    const QPoint middle = scene->rect().center();
+    const QRgb aircraft = scene->grabFramebuffer().pixel(middle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testing::screenOf(*scene).pixel(middle) == aircraft; }, 5000));
+
+    ASSERT_TRUE(testing::closeDialogOver(*scene));
+    editor.dialogs.files = {QString::fromStdString(writePicture(editor.config))};
+    QTest::keyClick(main.controls().DrawArea, Qt::Key_O);
+
+    ASSERT_TRUE(sceneAtDecode.has_value());
+    testing::saveOutputPng(*sceneAtDecode, "scene_view_when_a_tracing_picture_decodes");
+    EXPECT_EQ(sceneAtDecode->pixel(middle), aircraft);
+    int dialogPixels = 0;
+    for (int y = 0; y < sceneAtDecode->height(); ++y) {
+        for (int x = 0; x < sceneAtDecode->width(); ++x)
+            dialogPixels += sceneAtDecode->pixel(x, y) == QColor(Qt::magenta).rgb();
+    }
+    EXPECT_EQ(dialogPixels, 0);
+    EXPECT_TRUE(waitCursorAtDecode);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(main.state().picture().bitmapLoaded);
 }

@@ -89,9 +89,14 @@ void TracingPictures::loadBitmap() {
         return;
     }
     clearBitmap();
-    const PictureRead& read = decodeWhileBusy();
+    // The dialog has just closed: the window is repainted at once, and the
+    // wait cursor shows until the picture is painted (a large one takes a
+    // moment to decode and to paint), not while a refusal is told.
+    std::optional<BusyWork> busy(std::in_place, *c.Main);
+    const PictureRead& read = decoded().picture(p.bitmapFile, {});
     const QImage& picture = read.image;
     if (picture.isNull()) {
+        busy.reset();
         main_.dialogs().warning(
             QStringLiteral("The picture \"%1\" could not be loaded: %2.").arg(p.bitmapFile, read.error));
         return;
@@ -200,13 +205,6 @@ void TracingPictures::tellPictureLost(const QString& file) {
     const QString text = QStringLiteral("The picture \"%1\" %2; the view is shown without it.").arg(file, reason);
     UserDialogs& dialogs = main_.dialogs();
     QTimer::singleShot(0, main_.controls().Main, [&dialogs, text] { dialogs.warning(text); });
-}
-
-// The dialog has just closed: the window is repainted at once, and the wait
-// cursor shows while a large picture is decoded (not while a refusal is told).
-const PictureRead& TracingPictures::decodeWhileBusy() {
-    const BusyWork busy(*main_.controls().Main);
-    return decoded().picture(main_.state().picture().bitmapFile, {});
 }
 
 const PictureRead& TracingPictures::pictureAt(Point2D size) {

@@ -81,8 +81,6 @@ private:
     // The current view's picture for painting at `size` drawing-area pixels,
     // kept at the screen's pixels it covers.
     const PictureRead& pictureAt(Point2D size);
-    // The current view's picture whole, the user shown that the program works.
-    const PictureRead& decodeWhileBusy();
 
     Editor& main_;
     std::function<void()> drawParts_;
