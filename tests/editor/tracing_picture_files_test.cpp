@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QColor>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -161,12 +163,15 @@ void copyKeepingTime(const std::filesystem::path& by, const std::filesystem::pat
 // A paint, at its size or another, shows the picture decoded when it was
 // loaded, not the file read again; a file replaced by another picture of the
 // same length with its modification time kept (cp -p) shows its new content
-// when the view is shown again.
+// when the view is shown again, read under the wait cursor there too.
 TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
     testing::EditorWindow editor;
     int reads = 0;
-    editor.env.readPicture = [&reads](const QString& file) {
+    int readsUnderTheWaitCursor = 0;
+    editor.env.readPicture = [&](const QString& file) {
         ++reads;
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        readsUnderTheWaitCursor += cursor != nullptr && cursor->shape() == Qt::WaitCursor;
         return readPicture(file);
     };
     MainWindow& main = editor.start();
@@ -197,6 +202,8 @@ TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
     main.controls().button("VTop")->trigger();
     EXPECT_EQ(centreOf(main, vtop), qRgb(0, 0, 255));
     EXPECT_EQ(reads, 2);
+    EXPECT_EQ(readsUnderTheWaitCursor, 2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     testing::saveOutputPng(main.controls().DrawArea->canvas().image(), "drawing_area_tracing_picture_replaced");
 }
 

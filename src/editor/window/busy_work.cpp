@@ -24,13 +24,10 @@ void repaintNow(QWidget& window) {
     }
 }
 
-// The cursor is set first: the repaint's flush to the window system carries
-// it along, as no event loop runs before the work.
-BusyWork::BusyWork(QWidget& window) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    repaintNow(window);
-}
+WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
-BusyWork::~BusyWork() { QGuiApplication::restoreOverrideCursor(); }
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+BusyWork::BusyWork(QWidget& window) { repaintNow(window); }
 
 }  // namespace ferlo
