@@ -1,5 +1,7 @@
 #include "editor/drawing/canvas_widget.h"
 
+#include <utility>
+
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
@@ -32,9 +34,14 @@ void CanvasWidget::ScreenCanvas::drawingWaits() {
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), canvas_(*this) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 // The image is copied in device pixels: the painter's unit is the image's
-// pixel, whatever the screen's scale.
+// pixel, whatever the screen's scale. Qt paints the whole window when the
+// scale changes: the picture is drawn again then, at the new scale.
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     fitCanvas();
+    if (std::exchange(rescaled_, false) && redraw_) {
+        redraw_();
+        canvas_.flush();
+    }
     QPainter painter(this);
     // The image is opaque: copied, not blended.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -52,11 +59,15 @@ QImageCanvas& CanvasWidget::canvas() {
     return canvas_;
 }
 
+// A new size is the caller's to draw on (the view is laid out and drawn
+// anew); a new scale alone is the widget's to draw again at its next paint.
 void CanvasWidget::fitCanvas() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
     const double scale = devicePixelRatioF();
-    if (canvas_.width() != size.width() || canvas_.height() != size.height() || canvas_.scale() != scale)
-        canvas_.resize(size.width(), size.height(), scale);
+    const bool sameSize = canvas_.width() == size.width() && canvas_.height() == size.height();
+    if (sameSize && canvas_.scale() == scale) return;
+    rescaled_ = rescaled_ || sameSize;
+    canvas_.resize(size.width(), size.height(), scale);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {

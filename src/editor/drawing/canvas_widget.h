@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QWidget>
 
 #include "raster/qimage_canvas.h"
@@ -12,7 +15,9 @@ namespace ferlo {
 // screen one to one, so its lines are one device pixel wide and even at any
 // scale of the screen. What is drawn on the canvas is flushed as soon as the
 // event loop runs, unless a caller flushes it first, and each flush repaints
-// the part of the widget it changed.
+// the part of the widget it changed. When the scale of the screen changes
+// (the window moved to another screen), the canvas is made anew at the new
+// scale and its picture drawn again before it is shown.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(QWidget* parent = nullptr);
@@ -21,6 +26,9 @@ public:
     // before the widget is first shown, when Qt has not yet sent its resize
     // event).
     QImageCanvas& canvas();
+    // What draws the widget's picture whole on its canvas, just made anew
+    // (white) at another scale of the screen.
+    void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +50,8 @@ private:
     void fitCanvas();
 
     ScreenCanvas canvas_;
+    std::function<void()> redraw_;
+    bool rescaled_ = false;  // made anew at another scale, not drawn since
 };
 
 }  // namespace ferlo

@@ -44,6 +44,9 @@ public:
     // Draws the parts of the current view over the drawing area, which the
     // caller has just cleared and given its tracing picture.
     void drawView();
+    // Clears the drawing area with the view's tracing picture and draws the
+    // view, at its zoom and origin.
+    void paintView();
 
     // ---- Keys, popup items and the pointer (drawing_area_keys.cpp) ----
     void keyDown(int keyCode, int shift) override;
@@ -60,8 +63,6 @@ public:
 private:
     // The protocol, following the window's view and open tab.
     MouseProtocol& protocol();
-    // Clears the drawing area with the view's tracing picture and draws the view.
-    void paintView();
     // Draws the whole view again when the drawing area no longer holds it
     // as the view stands (cleared since, or drawn for another view or tab).
     void paintViewIfGone();

@@ -12,6 +12,7 @@
 #include "editor/commands/preferences.h"
 #include "editor/commands/toolbar_commands.h"
 #include "editor/commands/user_dialogs.h"
+#include "editor/drawing/canvas_widget.h"
 #include "editor/drawing/drawing_area.h"
 #include "editor/drawing/drawing_area_input.h"
 #include "editor/drawing/tracing_pictures.h"
@@ -53,6 +54,9 @@ MainWindow::MainWindow(EditorEnvironment& env) : env_(env), controls_(buildMainC
     renderMouse_ = std::make_unique<RenderMouse>(env_.screen, *renderView_, flight_->state());
 
     c.DrawArea->setEvents(drawingAreaInput_.get());
+    // A change of the screen's scale leaves the canvases white: each is drawn again as it stood.
+    c.DrawArea->setRedraw([this] { drawingAreaInput_->paintView(); });
+    c.DrawSectionArea->setRedraw([this] { views_->drawSectionBox(); });
     for (const MainControls::ToolbarButton& b : c.buttons) {
         connect(b.action, &QAction::triggered, this, [this, key = b.key] { Bar_ButtonClick(key); });
     }
