@@ -98,7 +98,7 @@ TEST(PrintCommand, PrintsEveryViewToPdfAtFullSize) {
         const ViewState plan = main.fittedView(ViewKind::VTop);
 
         editor.dialogs.printSelections = {kEveryView};
-        editor.dialogs.printerFiles = {QString::fromStdString((dir.path() / "plans.pdf").string())};
+        editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "plans.pdf").string())};
         main.Bar_ButtonClick("Print");
         EXPECT_TRUE(editor.dialogs.warnings.empty());
         EXPECT_FALSE(fs::exists(dir.path() / "plans.pdf"));
@@ -168,7 +168,7 @@ TEST(PrintCommand, CancelsAndNothingPicked) {
     EXPECT_EQ(editor.dialogs.printerRequests, 1);
 
     editor.dialogs.printSelections = {PrintSelection{}};
-    editor.dialogs.printerFiles = {QString::fromStdString((dir.path() / "plans.pdf").string())};
+    editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "plans.pdf").string())};
     main.Bar_ButtonClick("Print");
     EXPECT_EQ(editor.dialogs.printerRequests, 2);
     EXPECT_TRUE(fs::is_empty(dir.path()));
@@ -200,7 +200,7 @@ TEST(PrintCommand, TheFilesWrittenAreListedAndEachJobIsNamed) {
             main.Bar_ButtonClick("Save");
         }
         editor.dialogs.printSelections = {PrintSelection{true, false, false, true, false}};
-        editor.dialogs.printerFiles = {QString::fromStdString((dir.path() / "plans.pdf").string())};
+        editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "plans.pdf").string())};
         main.Bar_ButtonClick("Print");
         EXPECT_TRUE(editor.dialogs.warnings.empty());
         ASSERT_EQ(editor.dialogs.informations.size(), 1u);
@@ -224,7 +224,7 @@ TEST(PrintCommand, AFailureIsReportedWithTheFileAndTheReason) {
     testing::EditorWindow editor;
     MainWindow& main = editor.startSettled();
     editor.dialogs.printSelections = {kEveryView};
-    editor.dialogs.printerFiles = {"/nonexistent-folder/plans.pdf"};
+    editor.dialogs.printerChoices = {QStringLiteral("/nonexistent-folder/plans.pdf")};
     main.Bar_ButtonClick("Print");
     EXPECT_EQ(editor.dialogs.warnings, std::vector<QString>{"Printing stopped. The side view could not be printed to "
                                                             "/nonexistent-folder/plans-side.pdf: No such file or "
@@ -236,7 +236,7 @@ TEST(PrintCommand, AFailureIsReportedWithTheFileAndTheReason) {
     fuselage.sel_sec = fuselage.nb_sections;
     fuselage.posSet(1e6);
     editor.dialogs.printSelections = {PrintSelection{false, true, true, true, false}};
-    editor.dialogs.printerFiles = {QString::fromStdString((dir.path() / "plans.pdf").string())};
+    editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "plans.pdf").string())};
     main.Bar_ButtonClick("Print");
     ASSERT_EQ(editor.dialogs.warnings.size(), 2u);
     EXPECT_EQ(editor.dialogs.warnings[1].toStdString(),
@@ -248,7 +248,7 @@ TEST(PrintCommand, AFailureIsReportedWithTheFileAndTheReason) {
 
     fuselage.posSet(300);
     editor.dialogs.printSelections = {PrintSelection{false, true, false, false, false}};
-    editor.dialogs.printerFiles = {QString::fromStdString((dir.path() / "again.pdf").string())};
+    editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "again.pdf").string())};
     main.Bar_ButtonClick("Print");
     EXPECT_EQ(editor.dialogs.warnings.size(), 2u);
     EXPECT_FALSE(pagesOf(dir.path() / "again-htop.pdf").empty());

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "editor/commands/user_dialogs.h"
+#include "support/recording_printer.h"
 
 namespace ferlo::testing {
 
@@ -40,8 +41,19 @@ public:
     std::deque<FileChoice> saveChoices;
     std::deque<std::optional<PackedColor>> colors;
     std::deque<std::optional<PrintSelection>> printSelections;
-    // The printer dialog's answers: the PDF file the printer is to write.
-    std::deque<QString> printerFiles;
+    // The printer dialog's answers: the PDF file the printer is to write, or
+    // (`onQueue`) the print queue a RecordingPrinter is to print on.
+    struct PrinterChoice {
+        PrinterChoice(QString pdfFile = QString()) : file(std::move(pdfFile)) {}
+        static PrinterChoice onQueue(QString name) {
+            PrinterChoice choice;
+            choice.queue = std::move(name);
+            return choice;
+        }
+        QString file;
+        QString queue;
+    };
+    std::deque<PrinterChoice> printerChoices;
 
     std::vector<FileRequest> openRequests;
     std::vector<FileRequest> saveRequests;
@@ -91,10 +103,14 @@ public:
     }
     bool setUpPrinter(QPrinter& printer) override {
         ++printerRequests;
-        const QString file = next(printerFiles, QString());
-        if (file.isEmpty()) return false;
+        const PrinterChoice choice = next(printerChoices, PrinterChoice());
+        if (!choice.queue.isEmpty()) {
+            dynamic_cast<RecordingPrinter&>(printer).selectQueue(choice.queue);
+            return true;
+        }
+        if (choice.file.isEmpty()) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
+        printer.setOutputFileName(choice.file);
         return true;
     }
 

@@ -12,6 +12,7 @@
 #include "editor/commands/user_dialogs.h"
 #include "editor/drawing/drawing_area.h"
 #include "editor/window/editor.h"
+#include "editor/window/editor_environment.h"
 #include "editor/window/main_controls.h"
 #include "editor/window/view_setup.h"
 
@@ -54,30 +55,42 @@ QString whyNotWritable(const QString& path) {
     return QStringLiteral("the printer could not begin the document");
 }
 
+// The project's file name without its extension; "Untitled" for a project
+// never saved or read.
+QString projectName(const QString& projectFile) {
+    return projectFile.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(projectFile).completeBaseName();
+}
+
 // Each job a document of the printer, named after the project and the
-// view; a PDF printer writes each into a file of its own, and is given its
-// chosen file back afterwards. A job's document ends before the next one
-// begins, so beginning one finishes the file before it.
+// view. A printer that writes a file writes each into a file of its own,
+// and is given its chosen file back afterwards. A document for a print
+// queue has ended only when the print service, asked as the document ends,
+// has taken it. A job's document ends before the next one begins, so
+// beginning one finishes the one before it.
 class PrinterDocuments : public PrintDocuments {
 public:
-    PrinterDocuments(QPrinter& printer, LengthUnit unit, QString projectFile)
+    PrinterDocuments(QPrinter& printer, LengthUnit unit, QString projectFile, PrintRefusal refusal)
         : printer_(printer),
           unit_(unit),
           projectFile_(std::move(projectFile)),
+          refusal_(std::move(refusal)),
           file_(printer.outputFileName()),
-          toFiles_(printer.outputFormat() == QPrinter::PdfFormat) {}
-    ~PrinterDocuments() override { printer_.setOutputFileName(file_); }
+          toFiles_(!file_.isEmpty()) {}
+    ~PrinterDocuments() override {
+        if (toFiles_) printer_.setOutputFileName(file_);
+    }
     PrinterDocuments(const PrinterDocuments&) = delete;
     PrinterDocuments& operator=(const PrinterDocuments&) = delete;
 
     std::unique_ptr<PageCanvas> beginDocument(PrintJob job) override {
-        finishFile();
+        finishDocument();
         job_ = job;
         printer_.setDocName(PrintCommand::documentName(projectFile_, job));
         if (toFiles_) printer_.setOutputFileName(PrintCommand::jobFile(file_, job));
         try {
-            auto page = std::make_unique<PrinterCanvas>(printer_, unit_);
-            if (toFiles_) open_ = printer_.outputFileName();
+            auto page = std::make_unique<PrinterCanvas>(
+                printer_, unit_, toFiles_ ? std::function<QString()>() : [this] { return whyNotTaken(); });
+            underWay_ = toFiles_ ? printer_.outputFileName() : viewTitle(job);
             return page;
         } catch (const WriteError&) {
             if (toFiles_) throw WriteError(whyNotWritable(printer_.outputFileName()).toStdString());
@@ -85,20 +98,28 @@ public:
         }
     }
 
-    // Every document has ended: its file is whole.
-    void finishFile() {
-        if (!open_.isEmpty()) written_.push_back(open_);
-        open_.clear();
+    // Why the print service did not take the document that has just ended.
+    QString whyNotTaken() const {
+        const QString refused = refusal_();
+        return refused.isEmpty() ? refused : QStringLiteral("the print service did not take it: ") + refused;
+    }
+
+    // Every document has ended: its file is whole, or the print queue took it.
+    void finishDocument() {
+        if (!underWay_.isEmpty()) done_.push_back(underWay_);
+        underWay_.clear();
     }
     // The printing stopped: the file of the document under way is removed.
     void removeUnfinishedFile() {
-        if (!open_.isEmpty()) QFile::remove(open_);
-        open_.clear();
+        if (toFiles_ && !underWay_.isEmpty()) QFile::remove(underWay_);
+        underWay_.clear();
     }
 
-    const QStringList& written() const { return written_; }
+    // The files written, when the printer writes files.
+    QStringList written() const { return toFiles_ ? done_ : QStringList(); }
 
-    // What the failure `reason` stopped: the view, and where it went.
+    // What the failure `reason` stopped: the view, where it went, and what
+    // was printed before it.
     QString failure(const QString& reason) const {
         QString view = viewTitle(job_).toLower();
         const QString target = toFiles_ ? QStringLiteral(" to ") + printer_.outputFileName()
@@ -106,8 +127,11 @@ public:
         QString message = QStringLiteral("Printing stopped. The ") + view + QStringLiteral(" could not be printed") +
                           target + QStringLiteral(": ") + reason;
         if (!message.endsWith('.')) message += '.';
-        if (!written_.isEmpty())
-            message += QStringLiteral("\nThese files were written before:\n") + written_.join('\n');
+        if (!done_.isEmpty()) {
+            message += toFiles_ ? QStringLiteral("\nThese files were written before:\n")
+                                : QStringLiteral("\nThese views went to the printer before:\n");
+            message += done_.join('\n');
+        }
         return message;
     }
 
@@ -115,17 +139,17 @@ private:
     QPrinter& printer_;
     LengthUnit unit_;
     QString projectFile_;
+    PrintRefusal refusal_;
     QString file_;
     bool toFiles_;
     PrintJob job_ = PrintJob::Side;
-    QString open_;  // the file of the document under way
-    QStringList written_;
+    QString underWay_;  // the file, or the view, of the document under way
+    QStringList done_;  // those of the documents ended
 };
 
 }  // namespace
 
-PrintCommand::PrintCommand(Editor& main, ViewSetup& views)
-    : main_(main), views_(views), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+PrintCommand::PrintCommand(Editor& main, ViewSetup& views) : main_(main), views_(views) {}
 
 PrintCommand::~PrintCommand() = default;
 
@@ -136,21 +160,23 @@ QString PrintCommand::jobFile(const QString& file, PrintJob job) {
 }
 
 QString PrintCommand::documentName(const QString& projectFile, PrintJob job) {
-    const QString project =
-        projectFile.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(projectFile).completeBaseName();
-    return project + QStringLiteral(" - ") + viewTitle(job);
+    return projectName(projectFile) + QStringLiteral(" - ") + viewTitle(job);
 }
 
 void PrintCommand::run() {
     UserDialogs& dialogs = main_.dialogs();
     const std::optional<PrintSelection> selection = dialogs.selectPrintViews();
-    if (!selection || !dialogs.setUpPrinter(*printer_)) return;
+    if (!selection) return;
+    const EditorEnvironment& env = main_.environment();
+    if (!printer_) printer_ = env.makePrinter();
+    const QString projectFile = main_.state().projectFile;
+    if (!dialogs.setUpPrinter(*printer_)) return;
     const PrintScreen screen{views_.fittedView(ViewKind::VTop), views_.fittedView(ViewKind::Front),
                              static_cast<double>(main_.controls().DrawArea->width())};
-    PrinterDocuments documents(*printer_, main_.plane().units, main_.state().projectFile);
+    PrinterDocuments documents(*printer_, main_.plane().units, projectFile, env.printRefusal);
     try {
         printViews(main_.plane(), *selection, screen, documents);
-        documents.finishFile();
+        documents.finishDocument();
     } catch (const std::exception& error) {
         documents.removeUnfinishedFile();
         dialogs.warning(documents.failure(QString::fromStdString(error.what())));

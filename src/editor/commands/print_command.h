@@ -16,13 +16,14 @@ class ViewSetup;
 // The toolbar's Print command: the views picked in the print selection,
 // after the printer dialog, each printed as a document of its own at full
 // size or scaled to the page width (printViews), named after the project
-// and the view. The printer keeps its settings from one print to the next.
-// Cancelling either dialog prints nothing. Printed to files, the files
-// written are listed afterwards. A failure stops the printing there and is
-// shown with the view, the file or printer, and the reason; a file left
-// unfinished is removed. The screen is left as it was: the plan and front
-// pages are scaled from those views as the drawing area would show them,
-// without showing them.
+// and the view. The printer, made at the first print, keeps its settings
+// from one print to the next. Cancelling either dialog prints nothing. Printed
+// to files, the files written are listed afterwards. A failure, a print
+// queue's refusal of a document included, stops the printing there and is
+// shown with the view, the file or printer, the reason and what was printed
+// before; a file left unfinished is removed. The screen is left as it was:
+// the plan and front pages are scaled from those views as the drawing area
+// would show them, without showing them.
 class PrintCommand {
 public:
     PrintCommand(Editor& main, ViewSetup& views);

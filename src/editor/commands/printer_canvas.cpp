@@ -17,8 +17,9 @@ double unitsPerInch(LengthUnit unit) { return unit == LengthUnit::Inches ? 1.0 :
 
 }  // namespace
 
-PrinterCanvas::PrinterCanvas(QPrinter& printer, LengthUnit unit)
+PrinterCanvas::PrinterCanvas(QPrinter& printer, LengthUnit unit, std::function<QString()> lostWhy)
     : printer_(printer),
+      lostWhy_(std::move(lostWhy)),
       devicePerUnit_(printer.resolution() / unitsPerInch(unit)),
       lineWidth_(kLineWidthMillimeters * unitsPerInch(unit) / kMillimetersPerInch) {
     if (!painter_.begin(&printer_)) throw WriteError("the printer could not begin the document");
@@ -51,7 +52,11 @@ void PrinterCanvas::newPage() {
 }
 
 void PrinterCanvas::endDocument() {
-    if (painter_.isActive() && !painter_.end()) throw WriteError("the printer could not end the document");
+    if (!painter_.isActive()) return;
+    if (!painter_.end()) throw WriteError("the printer could not end the document");
+    if (!lostWhy_) return;
+    const QString lost = lostWhy_();
+    if (!lost.isEmpty()) throw WriteError(lost.toStdString());
 }
 
 }  // namespace ferlo

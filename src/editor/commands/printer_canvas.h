@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QPainter>
 #include <QPointF>
+#include <QString>
 
 #include "base/page_canvas.h"
 #include "base/units.h"
@@ -18,8 +21,11 @@ namespace ferlo {
 class PrinterCanvas : public PageCanvas {
 public:
     // Throws WriteError when the printer cannot begin (for a PDF printer:
-    // the file cannot be written).
-    PrinterCanvas(QPrinter& printer, LengthUnit unit);
+    // the file cannot be written). `lostWhy`, when given, is asked once the
+    // document has ended, for what the printer does not tell: why the
+    // document is lost after all (a print queue refused it); empty when it
+    // is not.
+    PrinterCanvas(QPrinter& printer, LengthUnit unit, std::function<QString()> lostWhy = {});
     ~PrinterCanvas() override;
     PrinterCanvas(const PrinterCanvas&) = delete;
     PrinterCanvas& operator=(const PrinterCanvas&) = delete;
@@ -36,11 +42,13 @@ public:
     // Ends the page; the next line goes onto a new one. Throws WriteError when
     // the printer refuses.
     void newPage() override;
-    // Ends the document; nothing more can be drawn.
+    // Ends the document; nothing more can be drawn. Throws WriteError when
+    // the printer cannot end it or it is lost after all.
     void endDocument() override;
 
 private:
     QPrinter& printer_;
+    std::function<QString()> lostWhy_;
     QPainter painter_;
     double devicePerUnit_;  // device pixels per scale unit
     double lineWidth_;      // in the scale unit

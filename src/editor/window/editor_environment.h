@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+#include "editor/commands/print_service.h"
 #include "editor/drawing/picture_file.h"
 
 class QWidget;
@@ -48,8 +49,9 @@ bool movePlatformPointer(const QPoint& screen);
 
 // What the editor takes from outside: the dialogs, the screen, its folders,
 // the 3D view, the joystick (none: the mouse steers the flights), the
-// pointer the demonstration moves and the reader of tracing pictures. The program passes the real ones; tests
-// their own.
+// pointer the demonstration moves, the reader of tracing pictures, the
+// printer and the print service's answers. The program passes the real
+// ones; tests their own.
 struct EditorEnvironment {
     UserDialogs& dialogs;
     const ScreenMeasure& screen;
@@ -58,6 +60,8 @@ struct EditorEnvironment {
     JoystickFactory openJoystick = {};
     PointerMover movePointer = movePlatformPointer;
     PictureReader readPicture = ferlo::readPicture;
+    PrinterFactory makePrinter = makeSystemPrinter;
+    PrintRefusal printRefusal = cupsRefusal;
 };
 
 }  // namespace ferlo

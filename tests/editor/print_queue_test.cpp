@@ -1,0 +1,128 @@
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/commands/print_command.h"
+#include "support/editor_window.h"
+#include "support/recording_printer.h"
+#include "support/temp_dir.h"
+
+namespace ferlo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PrinterDocument;
+using PrinterChoice = testing::ScriptedDialogs::PrinterChoice;
+using testing::RecordingPrinter;
+
+const PrintSelection kEveryView{true, true, true, true, true};
+
+// The editor on a recording printer, made at the first print, whose print
+// service answers each document that has ended as `answer` says.
+struct QueueEditor {
+    testing::EditorWindow editor;
+    RecordingPrinter* printer = nullptr;
+    std::function<QString()> answer = [] { return QString(); };
+
+    QueueEditor() {
+        editor.env.makePrinter = [this] {
+            auto made = std::make_unique<RecordingPrinter>();
+            printer = made.get();
+            return std::unique_ptr<QPrinter>(std::move(made));
+        };
+        editor.env.printRefusal = [this] { return answer(); };
+    }
+
+    std::vector<std::string> documentNames() const {
+        std::vector<std::string> names;
+        for (const PrinterDocument& d : printer->documents()) names.push_back(d.name.toStdString());
+        return names;
+    }
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> texts;
+        for (const QString& w : editor.dialogs.warnings) texts.push_back(w.toStdString());
+        return texts;
+    }
+};
+
+const QString kRefused = "Destination \"office\" is not accepting jobs.";
+
+// A print queue that refuses a document stops the printing with a message
+// naming the view, the printer and the print service's words, and the
+// views it took before; the printer ends every document well, as Qt's does.
+// The print service is not asked about documents written to files.
+TEST(PrintQueue, ARefusedDocumentStopsThePrintingWithAMessage) {
+    struct Case {
+        const char* name;
+        std::size_t refusedDocument;  // 1-based
+        bool toFile;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"the first",
+         1,
+         false,
+         {"Printing stopped. The side view could not be printed on the printer \"office\": the print service "
+          "did not take it: Destination \"office\" is not accepting jobs."}},
+        {"the third",
+         3,
+         false,
+         {"Printing stopped. The plan view could not be printed on the printer \"office\": the print service "
+          "did not take it: Destination \"office\" is not accepting jobs.\nThese views went to the printer "
+          "before:\nSide view\nCross-sections"}},
+        {"a file", 1, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        QueueEditor queue;
+        MainWindow& main = queue.editor.startSettled();
+        queue.answer = [&] { return queue.printer->documents().size() == c.refusedDocument ? kRefused : QString(); };
+        queue.editor.dialogs.printSelections = {kEveryView};
+        if (c.toFile) {
+            queue.editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "plans.pdf").string())};
+        } else {
+            queue.editor.dialogs.printerChoices = {PrinterChoice::onQueue("office")};
+        }
+        main.Bar_ButtonClick("Print");
+
+        EXPECT_EQ(queue.warnings(), c.warnings);
+        const std::size_t begun = c.toFile ? 5 : c.refusedDocument;
+        ASSERT_EQ(queue.printer->documents().size(), begun);
+        for (const PrinterDocument& d : queue.printer->documents()) {
+            EXPECT_TRUE(d.ended);
+            EXPECT_GT(d.lines, 0);
+            EXPECT_EQ(d.queue, c.toFile ? "" : "office");
+        }
+        EXPECT_EQ(queue.editor.dialogs.informations.size(), c.toFile ? 1u : 0u);
+    }
+}
+
+// After a refusal, a print on a queue that takes the documents prints every
+// view and says nothing.
+TEST(PrintQueue, PrintsAgainOnceTheQueueTakesTheDocuments) {
+    QueueEditor queue;
+    MainWindow& main = queue.editor.startSettled();
+    queue.answer = [] { return kRefused; };
+    queue.editor.dialogs.printSelections = {kEveryView, kEveryView};
+    queue.editor.dialogs.printerChoices = {PrinterChoice::onQueue("office"), PrinterChoice::onQueue("plotter")};
+    main.Bar_ButtonClick("Print");
+    ASSERT_EQ(queue.editor.dialogs.warnings.size(), 1u);
+
+    queue.answer = [] { return QString(); };
+    main.Bar_ButtonClick("Print");
+    EXPECT_EQ(queue.editor.dialogs.warnings.size(), 1u);
+    EXPECT_TRUE(queue.editor.dialogs.informations.empty());
+    EXPECT_EQ(
+        queue.documentNames(),
+        (std::vector<std::string>{"Untitled - Side view", "Untitled - Side view", "Untitled - Cross-sections",
+                                  "Untitled - Plan view", "Untitled - Front view", "Untitled - Fuselage top view"}));
+    EXPECT_EQ(queue.printer->documents().back().queue, "plotter");
+}
+
+}  // namespace
+}  // namespace ferlo
