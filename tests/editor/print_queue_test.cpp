@@ -4,9 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include "editor/commands/print_command.h"
+#include "editor/commands/qt_user_dialogs.h"
 #include "support/editor_window.h"
 #include "support/recording_printer.h"
 #include "support/temp_dir.h"
@@ -122,6 +130,72 @@ TEST(PrintQueue, PrintsAgainOnceTheQueueTakesTheDocuments) {
         (std::vector<std::string>{"Untitled - Side view", "Untitled - Side view", "Untitled - Cross-sections",
                                   "Untitled - Plan view", "Untitled - Front view", "Untitled - Fuselage top view"}));
     EXPECT_EQ(queue.printer->documents().back().queue, "plotter");
+}
+
+// The real printer dialog, printing to a file: what it proposes, and the
+// file picked: the proposed name in `folder`.
+struct PrintToFile {
+    QString proposed;
+
+    void pickIn(const fs::path& folder) {
+        QTimer::singleShot(0, [this, folder] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return ADD_FAILURE() << "no printer dialog shown";
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            auto* file = dialog->findChild<QLineEdit*>("filename");
+            if (printers == nullptr || file == nullptr) return ADD_FAILURE() << "no printer or file box";
+            proposed = file->text();
+            printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+            file->setText(QString::fromStdString((folder / QFileInfo(proposed).fileName().toStdString()).string()));
+            dialog->accept();
+        });
+    }
+};
+
+// Printing to a file, the printer dialog proposes a file named after the
+// project, before any print and after every print on a queue (whose
+// documents are named after the views), and the files are named after it.
+TEST(PrintQueue, PrintToFileProposesTheProjectsNameEveryTime) {
+    testing::TempDir dir;
+    QueueEditor queue;
+    MainWindow& main = queue.editor.startSettled();
+    QtUserDialogs realDialogs;
+    auto& dialogs = queue.editor.dialogs;
+
+    const auto printToFile = [&](const fs::path& folder) {
+        PrintToFile choice;
+        choice.pickIn(folder);
+        dialogs.printerDialogs = &realDialogs;
+        dialogs.printSelections = {kEveryView};
+        main.Bar_ButtonClick("Print");
+        dialogs.printerDialogs = nullptr;
+        return QFileInfo(choice.proposed).fileName().toStdString();
+    };
+    const auto printOnQueue = [&] {
+        dialogs.printSelections = {kEveryView};
+        dialogs.printerChoices = {PrinterChoice::onQueue("office")};
+        main.Bar_ButtonClick("Print");
+    };
+
+    for (int round = 0; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) printOnQueue();
+        const fs::path folder = dir.path() / std::to_string(round);
+        fs::create_directories(folder);
+        EXPECT_EQ(printToFile(folder), "Untitled.pdf");
+        for (const char* job : {"side", "sections", "plan", "front", "htop"}) {
+            EXPECT_TRUE(fs::exists(folder / (std::string("Untitled-") + job + ".pdf"))) << job;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);
+    }
+    EXPECT_TRUE(dialogs.warnings.empty());
+
+    // Saved under a name with dots of its own, the project names the file.
+    dialogs.saveChoices = {{QString::fromStdString((dir.path() / "v1.2 glider.flx").string()), 1}};
+    main.Bar_ButtonClick("Save");
+    printOnQueue();
+    EXPECT_EQ(printToFile(dir.path()), "v1.2 glider.pdf");
+    EXPECT_TRUE(fs::exists(dir.path() / "v1.2 glider-htop.pdf"));
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ public:
     // When set, the open and save dialogs are these (real ones), recorded
     // all the same.
     UserDialogs* fileDialogs = nullptr;
+    // When set, the printer dialog is this one (a real one), counted all the
+    // same.
+    UserDialogs* printerDialogs = nullptr;
 
     bool question(const QString& text) override {
         questions.push_back(text);
@@ -103,6 +106,7 @@ public:
     }
     bool setUpPrinter(QPrinter& printer) override {
         ++printerRequests;
+        if (printerDialogs != nullptr) return printerDialogs->setUpPrinter(printer);
         const PrinterChoice choice = next(printerChoices, PrinterChoice());
         if (!choice.queue.isEmpty()) {
             dynamic_cast<RecordingPrinter&>(printer).selectQueue(choice.queue);

@@ -17,7 +17,8 @@ class ViewSetup;
 // after the printer dialog, each printed as a document of its own at full
 // size or scaled to the page width (printViews), named after the project
 // and the view. The printer, made at the first print, keeps its settings
-// from one print to the next. Cancelling either dialog prints nothing. Printed
+// from one print to the next; the file the printer dialog proposes is
+// named after the project. Cancelling either dialog prints nothing. Printed
 // to files, the files written are listed afterwards. A failure, a print
 // queue's refusal of a document included, stops the printing there and is
 // shown with the view, the file or printer, the reason and what was printed
