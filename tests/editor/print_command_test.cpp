@@ -1,5 +1,6 @@
 #include "editor/commands/print_command.h"
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,7 @@
 #include "editor/commands/qt_user_dialogs.h"
 #include "editor/drawing/drawing_area.h"
 #include "support/editor_window.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_contents.h"
 #include "support/project_text.h"
 #include "support/snapshot.h"
@@ -252,6 +254,32 @@ TEST(PrintCommand, AFailureIsReportedWithTheFileAndTheReason) {
     main.Bar_ButtonClick("Print");
     EXPECT_EQ(editor.dialogs.warnings.size(), 2u);
     EXPECT_FALSE(pagesOf(dir.path() / "again-htop.pdf").empty());
+}
+
+// Qt's PDF writer says nothing of a write that fails: a file cut short (a
+// full disk) stops the printing as any failure does, with the system's
+// reason, and is removed; the whole files written before are listed.
+TEST(PrintCommand, AFileCutShortIsReportedAndRemoved) {
+    testing::TempDir dir;
+    testing::EditorWindow editor;
+    MainWindow& main = editor.startSettled();
+    editor.dialogs.printSelections = {PrintSelection{false, true, false, true, true}};
+    editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "plans.pdf").string())};
+    {
+        // Room for the plan and front files (under 2 kB each), not for the
+        // fuselage top view's (3 kB and more).
+        testing::FileSizeLimit limit(2500);
+        main.Bar_ButtonClick("Print");
+    }
+    ASSERT_EQ(editor.dialogs.warnings.size(), 1u);
+    EXPECT_EQ(editor.dialogs.warnings[0].toStdString(),
+              "Printing stopped. The fuselage top view could not be printed to " + jobPath(dir, "htop").string() +
+                  ": " + qt_error_string(EFBIG).toStdString() + ".\nThese files were written before:\n" +
+                  jobPath(dir, "plan").string() + "\n" + jobPath(dir, "front").string());
+    EXPECT_TRUE(editor.dialogs.informations.empty());
+    EXPECT_FALSE(fs::exists(jobPath(dir, "htop")));
+    EXPECT_EQ(pagesOf(jobPath(dir, "plan")).size(), 1u);
+    EXPECT_EQ(pagesOf(jobPath(dir, "front")).size(), 1u);
 }
 
 // The real selection dialog: every box clear, the ticked views given back on

@@ -53,7 +53,7 @@ public:
         if (!document.file.isEmpty()) {
             QFile file(document.file);
             if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-                file.write(QStringLiteral("%1: %2 pages\n").arg(document.name).arg(document.pages).toUtf8());
+                file.write(QStringLiteral("%1: %2 pages\n%%EOF\n").arg(document.name).arg(document.pages).toUtf8());
             }
         }
         state_ = QPrinter::Idle;
@@ -85,8 +85,9 @@ private:
 };
 
 // A printer the program cannot tell from a system's: with an output file
-// name its documents go into that file (a line of text), without one to
-// the print queue of its printer name. Its documents are recorded.
+// name its documents go into that file (a line of text and the end line of
+// a PDF file), without one to the print queue of its printer name. Its
+// documents are recorded.
 class RecordingPrinter : public QPrinter {
 public:
     RecordingPrinter() : QPrinter(QPrinter::HighResolution) {

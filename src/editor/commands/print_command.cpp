@@ -1,5 +1,7 @@
 #include "editor/commands/print_command.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +57,23 @@ QString whyNotWritable(const QString& path) {
     return QStringLiteral("the printer could not begin the document");
 }
 
+// Why a file the printer has written is not whole; empty when it is. Qt's
+// PDF writer reports no failed write, but a whole PDF file ends in its
+// end-of-file line. The reason is the system's when a write at the file's
+// end fails now as it failed then.
+QString whyNotWhole(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.seek(std::max<qint64>(0, file.size() - 16)) &&
+        file.readAll().trimmed().endsWith("%%EOF")) {
+        return {};
+    }
+    QFile probe(path);
+    if (probe.open(QIODevice::WriteOnly | QIODevice::Append) && (probe.write("\n") != 1 || !probe.flush())) {
+        return probe.errorString();
+    }
+    return QStringLiteral("the file was not written whole");
+}
+
 // The project's file name without its extension; "Untitled" for a project
 // never saved or read.
 QString projectName(const QString& projectFile) {
@@ -63,9 +82,9 @@ QString projectName(const QString& projectFile) {
 
 // Each job a document of the printer, named after the project and the
 // view. A printer that writes a file writes each into a file of its own,
-// and is given its chosen file back afterwards. A document for a print
-// queue has ended only when the print service, asked as the document ends,
-// has taken it. A job's document ends before the next one begins, so
+// and is given its chosen file back afterwards. A document has ended only
+// when its file is whole, or when the print service, asked as the document
+// ends, has taken it. A job's document ends before the next one begins, so
 // beginning one finishes the one before it.
 class PrinterDocuments : public PrintDocuments {
 public:
@@ -88,9 +107,9 @@ public:
         printer_.setDocName(PrintCommand::documentName(projectFile_, job));
         if (toFiles_) printer_.setOutputFileName(PrintCommand::jobFile(file_, job));
         try {
-            auto page = std::make_unique<PrinterCanvas>(
-                printer_, unit_, toFiles_ ? std::function<QString()>() : [this] { return whyNotTaken(); });
-            underWay_ = toFiles_ ? printer_.outputFileName() : viewTitle(job);
+            const QString file = printer_.outputFileName();
+            auto page = std::make_unique<PrinterCanvas>(printer_, unit_, [this, file] { return whyLost(file); });
+            underWay_ = toFiles_ ? file : viewTitle(job);
             return page;
         } catch (const WriteError&) {
             if (toFiles_) throw WriteError(whyNotWritable(printer_.outputFileName()).toStdString());
@@ -98,8 +117,10 @@ public:
         }
     }
 
-    // Why the print service did not take the document that has just ended.
-    QString whyNotTaken() const {
+    // Why the document that has just ended is lost after all: its `file` is
+    // not whole, or the print service did not take it.
+    QString whyLost(const QString& file) const {
+        if (toFiles_) return whyNotWhole(file);
         const QString refused = refusal_();
         return refused.isEmpty() ? refused : QStringLiteral("the print service did not take it: ") + refused;
     }

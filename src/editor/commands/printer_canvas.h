@@ -23,8 +23,8 @@ public:
     // Throws WriteError when the printer cannot begin (for a PDF printer:
     // the file cannot be written). `lostWhy`, when given, is asked once the
     // document has ended, for what the printer does not tell: why the
-    // document is lost after all (a print queue refused it); empty when it
-    // is not.
+    // document is lost after all (a print queue refused it, its file was
+    // cut short); empty when it is not.
     PrinterCanvas(QPrinter& printer, LengthUnit unit, std::function<QString()> lostWhy = {});
     ~PrinterCanvas() override;
     PrinterCanvas(const PrinterCanvas&) = delete;
