@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +21,7 @@
 #include "document/project_saving.h"
 #include "document/view_drawing.h"
 #include "document/view_parts.h"
+#include "editor/window/control_picture_cache.h"
 #include "editor_window.h"
 #include "qt_bench_main.h"
 #include "support/fake_image_converter.h"
@@ -43,6 +47,10 @@
 //   ...Handler/...     the same moves with the window's flush left out of
 //                      the time: what the drawing area's handler costs
 //                      (the parts, the canvas, the panels, the pointer)
+//   ...UncachedControls/...  the same moves and digits with the
+//                      application's style painting the line edits and
+//                      scroll bars itself, not from the control pictures
+//                      (ControlPictureCache): what those pictures save
 //   TypedDigit/<box>   a digit typed into a panel box, the view redrawn and
 //                      the window flushed | the view's visible lines likewise
 //   FullRedraw/<view>  the view drawn anew and the window flushed
@@ -348,6 +356,31 @@ void dragStepBaseline(benchmark::State& state, const Part& part) {
     });
 }
 
+// The application's style without the control pictures while it lives:
+// the style they are painted with, itself.
+class UncachedControls {
+public:
+    UncachedControls() {
+        if (const auto* cache = dynamic_cast<const QProxyStyle*>(QApplication::style())) {
+            QApplication::setStyle(QStyleFactory::create(cache->baseStyle()->name()));
+        }
+        flushWindows();
+    }
+    ~UncachedControls() {
+        cacheControlPictures();
+        flushWindows();
+    }
+    UncachedControls(const UncachedControls&) = delete;
+    UncachedControls& operator=(const UncachedControls&) = delete;
+};
+
+// `run(state, c)` with the controls painted by the style itself.
+template <typename Case, void (*run)(benchmark::State&, const Case&)>
+void uncachedControls(benchmark::State& state, const Case& c) {
+    const UncachedControls uncached;
+    run(state, c);
+}
+
 // ---- Hover ----
 
 // A move onto a part the view edits and off it again, or, in HTop, from
@@ -555,13 +588,23 @@ void registerRuns(const std::string& group, const Case& c,
 const bool registered = [] {
     for (const Part& part : kParts) {
         registerRuns<Part>("DragStep", part,
-                           {{"", &dragStep}, {"Handler", &dragStepHandler}, {"Baseline", &dragStepBaseline}});
+                           {{"", &dragStep},
+                            {"Handler", &dragStepHandler},
+                            {"Baseline", &dragStepBaseline},
+                            {"UncachedControls", &uncachedControls<Part, dragStep>}});
     }
     for (const Hover& h : kHovers) {
-        registerRuns<Hover>("Hover", h, {{"", &hover}, {"Handler", &hoverHandler}, {"Baseline", &hoverBaseline}});
+        registerRuns<Hover>("Hover", h,
+                            {{"", &hover},
+                             {"Handler", &hoverHandler},
+                             {"Baseline", &hoverBaseline},
+                             {"UncachedControls", &uncachedControls<Hover, hover>}});
     }
     for (const View& view : kViews)
-        registerRuns<View>("TypedDigit", view, {{"", &typedDigit}, {"Baseline", &viewBaseline}});
+        registerRuns<View>("TypedDigit", view,
+                           {{"", &typedDigit},
+                            {"Baseline", &viewBaseline},
+                            {"UncachedControls", &uncachedControls<View, typedDigit>}});
     for (const View& view : kViews)
         registerRuns<View>("FullRedraw", view, {{"", &fullRedraw}, {"Baseline", &viewBaseline}});
     return true;
