@@ -1,5 +1,6 @@
 #include "base/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -175,6 +176,39 @@ char* roundedShortest(char* out, double magnitude) {
     return writePlainDigits(out, {digits.data(), count}, exponent + 1);
 }
 
+// The power of ten of the first digit other than 0 of a number text that
+// from_chars read whole ("123.4" and "1.234e2": 2; "0.05": -2), held within
+// a large bound: its sign tells a value beyond the largest double from one
+// nearer to 0 than the smallest.
+long long powerOfTenOf(std::string_view text) {
+    constexpr long long kBound = 1'000'000'000;
+    std::size_t at = text.front() == '-' ? 1 : 0;
+    long long wholeDigits = 0;      // from the first significant one
+    long long zerosAfterPoint = 0;  // before the first significant digit
+    bool significant = false;
+    bool point = false;
+    for (; at < text.size() && text[at] != 'e' && text[at] != 'E'; ++at) {
+        const char c = text[at];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        significant = significant || c != '0';
+        if (!point && significant) wholeDigits = std::min(wholeDigits + 1, kBound);
+        if (point && !significant) zerosAfterPoint = std::min(zerosAfterPoint + 1, kBound);
+    }
+    if (!significant) return -1;  // zero, which any double holds
+    const long long power = wholeDigits > 0 ? wholeDigits - 1 : -(zerosAfterPoint + 1);
+    long long exponent = 0;
+    bool negative = false;
+    if (at < text.size()) {
+        ++at;  // the 'e'
+        if (text[at] == '+' || text[at] == '-') negative = text[at++] == '-';
+        for (; at < text.size(); ++at) exponent = std::min(exponent * 10 + (text[at] - '0'), kBound);
+    }
+    return power + (negative ? -exponent : exponent);
+}
+
 }  // namespace
 
 std::string formatNumber(double value) { return std::string(NumberText(value).view()); }
@@ -222,27 +256,32 @@ char* writeFifteenDigits(char* first, double value) {
     return std::to_chars(out, out + 31, magnitude, std::chars_format::general, 15).ptr;
 }
 
-std::optional<double> parseNumber(std::string_view text) {
+std::optional<double> parseNumber(std::string_view text) { return parseNumberText(text).value; }
+
+ParsedNumber parseNumberText(std::string_view text) {
+    constexpr ParsedNumber kNotANumber{std::nullopt, NumberFault::NotANumber};
     text = trimBlanks(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return kNotANumber;
     }
-    if (text.empty()) return std::nullopt;
-    if (const auto value = shortDecimal(text)) return value;
+    if (text.empty()) return kNotANumber;
+    if (const auto value = shortDecimal(text)) return {value};
     // Only digits, one sign, a point and an exponent: no "inf", "nan" or hex.
     for (char c : text) {
         const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-        if (!allowed) return std::nullopt;
+        if (!allowed) return kNotANumber;
     }
     double value = 0.0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
     auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error != std::errc{} || end != last || !std::isfinite(value)) {
-        return std::nullopt;
+    if (end != last) return kNotANumber;
+    if (error == std::errc::result_out_of_range) {
+        return {std::nullopt, powerOfTenOf(text) > 0 ? NumberFault::TooLarge : NumberFault::TooNearZero};
     }
-    return value;
+    if (error != std::errc{} || !std::isfinite(value)) return kNotANumber;
+    return {value};
 }
 
 }  // namespace ferlo

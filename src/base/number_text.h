@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +44,22 @@ char* writeFifteenDigits(char* first, double value);
 // optional exponent ("E-05", "e+3"). Surrounding blanks are allowed.
 // Anything else, or a value that is not finite, gives nothing.
 std::optional<double> parseNumber(std::string_view text);
+
+// Why parseNumber gives nothing for a text: it is no number, or one whose
+// value lies beyond the largest a double holds ("1e400"), or nearer to 0
+// than the smallest above 0 ("1e-400", which is not taken as 0: typed, it
+// is more likely a slip than a zero).
+enum class NumberFault { None, NotANumber, TooLarge, TooNearZero };
+struct ParsedNumber {
+    std::optional<double> value;
+    NumberFault fault = NumberFault::None;
+};
+ParsedNumber parseNumberText(std::string_view text);
+
+// How a refusal of a number nearer to 0 than a double holds ends: "the value
+// 1e-400 is " + kNearerToZeroThanHeld.
+inline constexpr std::string_view kNearerToZeroThanHeld =
+    "nearer to 0 than 5e-324, the smallest number above 0 the program holds";
+static_assert(std::numeric_limits<double>::denorm_min() == 5e-324, "kNearerToZeroThanHeld names the bound");
 
 }  // namespace ferlo

@@ -23,12 +23,25 @@ std::string ValueReader::readLine() { return std::string(nextLine()); }
 
 void ValueReader::skipKeyword() { nextLine(); }
 
+FileNumber readFileNumber(std::string_view text) {
+    const ParsedNumber number = parseNumberText(text);
+    switch (number.fault) {
+    case NumberFault::None:
+        if (fitsProjectFile(*number.value)) return {number.value, {}};
+        [[fallthrough]];
+    case NumberFault::TooLarge:
+        return {std::nullopt, "the value " + excerpt(text) + " is " + std::string(kBeyondFileLimit)};
+    case NumberFault::TooNearZero:
+        return {std::nullopt, "the value " + excerpt(text) + " is " + std::string(kNearerToZeroThanHeld)};
+    case NumberFault::NotANumber: break;
+    }
+    return {std::nullopt, "\"" + excerpt(text) + "\" is not a number"};
+}
+
 double ValueReader::readDouble() {
-    const std::string_view line = nextLine();
-    const auto value = parseNumber(line);
-    if (!value) fail("\"" + excerpt(line) + "\" is not a number");
-    if (!fitsProjectFile(*value)) fail("the value " + excerpt(line) + " is " + std::string(kBeyondFileLimit));
-    return *value;
+    const FileNumber number = readFileNumber(nextLine());
+    if (!number.value) fail(number.refusal);
+    return *number.value;
 }
 
 std::int64_t ValueReader::readInteger(std::int64_t minimum, std::int64_t maximum) {

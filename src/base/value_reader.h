@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,16 @@ inline bool fitsProjectFile(double value) { return std::fabs(value) <= kMaxFileM
 // bound said one way: "the value 2e12 is " + kBeyondFileLimit.
 inline constexpr std::string_view kBeyondFileLimit = "beyond 1e12, the largest value a project file holds";
 static_assert(kMaxFileMagnitude == 1e12, "kBeyondFileLimit names the bound");
+
+// The number a line of a file holds, when a file may hold it; otherwise the
+// reason, said as every reader of a file says it: "\"abc\" is not a number",
+// "the value 2e12 is " + kBeyondFileLimit, "the value 1e-400 is " +
+// kNearerToZeroThanHeld (the text quoted as an excerpt).
+struct FileNumber {
+    std::optional<double> value;
+    std::string refusal;
+};
+FileNumber readFileNumber(std::string_view text);
 
 // Reads the lines of a project or preferences file, one value per line, each
 // as the type of the field it fills, through a LineSource (so lines are

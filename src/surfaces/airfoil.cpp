@@ -111,22 +111,16 @@ XyPoints parseXyPoints(const std::string& path) {
             const std::size_t end = std::min(rest.find_first_of(" \t\r,"), rest.size());
             const std::string_view token = rest.substr(0, end);
             rest.remove_prefix(end);
-            const auto value = parseNumber(token);
-            if (!value) {
-                throw ReadError(path, lineNumber, "\"" + excerpt(token) + "\" is not a number");
-            }
-            if (!fitsProjectFile(*value)) {
-                throw ReadError(path, lineNumber,
-                                "the value " + excerpt(token) + " is " + std::string(kBeyondFileLimit));
-            }
+            const FileNumber number = readFileNumber(token);
+            if (!number.value) throw ReadError(path, lineNumber, number.refusal);
             if (!haveX) {
-                x = *value;
+                x = *number.value;
             } else {
                 if (read.points.size() > static_cast<std::size_t>(kMaxAirfoilPoints)) {
                     throw ReadError(path, lineNumber,
                                     "the airfoil has more than " + std::to_string(kMaxAirfoilPoints) + " points");
                 }
-                read.points.push_back({x, 0.0, *value});
+                read.points.push_back({x, 0.0, *number.value});
                 read.lines.push_back(lineNumber);
             }
             haveX = !haveX;

@@ -132,5 +132,41 @@ TEST(NumberText, RefusesTextThatIsNotANumber) {
     for (const char* text : cases) EXPECT_FALSE(parseNumber(text).has_value()) << text;
 }
 
+// A number a double cannot hold is told from text that is no number, and a
+// value beyond the largest double from one nearer to 0 than the smallest:
+// by where its first digit other than 0 stands, whatever the exponent
+// alone says. Zero in any spelling and the smallest doubles are values.
+TEST(NumberText, TellsANumberTooLargeFromOneTooNearZero) {
+    const std::string manyDigits = "1" + std::string(400, '0');
+    const std::string manyZeros = "0." + std::string(400, '0') + "1";
+    struct Case {
+        std::string text;
+        NumberFault fault;
+    };
+    const Case cases[] = {
+        {"1e400", NumberFault::TooLarge},
+        {"-1.5E+309", NumberFault::TooLarge},
+        {manyDigits + "e-50", NumberFault::TooLarge},
+        {"1e99999999999999999999", NumberFault::TooLarge},
+        {"1e-400", NumberFault::TooNearZero},
+        {"-2e-324", NumberFault::TooNearZero},
+        {"0.00012e-320", NumberFault::TooNearZero},
+        {manyZeros + "e50", NumberFault::TooNearZero},
+        {"1e-99999999999999999999", NumberFault::TooNearZero},
+        {"0e-400", NumberFault::None},
+        {"-0.000e999", NumberFault::None},
+        {"4.9e-324", NumberFault::None},
+        {"1e-310", NumberFault::None},
+        {"1e400x", NumberFault::NotANumber},
+        {"e-400", NumberFault::NotANumber},
+    };
+    for (const Case& c : cases) {
+        const ParsedNumber parsed = parseNumberText(c.text);
+        EXPECT_EQ(parsed.fault, c.fault) << c.text;
+        EXPECT_EQ(parsed.value.has_value(), c.fault == NumberFault::None) << c.text;
+        EXPECT_EQ(parseNumber(c.text), parsed.value) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace ferlo

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -26,6 +25,7 @@
 #include "editor/panels/wing_panel.h"
 #include "support/editor_window.h"
 #include "support/file_size_limit.h"
+#include "support/preferences_window.h"
 #include "support/project_text.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
@@ -39,26 +39,9 @@ using testing::crlfLines;
 using testing::projectText;
 using Calls = std::vector<std::string>;
 
-// The started editor once its start-up timer has ticked.
-
-// A click on an option button's circle.
-void choose(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2)); }
-
-void typeScale(Preferences& prefs, const QString& text) {
-    prefs.ScaleText->clear();
-    QTest::keyClicks(prefs.ScaleText, text);
-}
-
-// Runs the toolbar's Prefs command; `inWindow` acts on the modal window.
-template <typename Action>
-void runPrefs(MainWindow& main, Action inWindow) {
-    QTimer::singleShot(0, &main, [&main, inWindow] {
-        Preferences& prefs = main.prefs();
-        if (!prefs.isVisible()) ADD_FAILURE() << "the preferences window is not shown";
-        inWindow(prefs);
-    });
-    main.Bar_ButtonClick("Prefs");
-}
+using testing::choose;
+using testing::runPrefs;
+using testing::typeScale;
 
 TEST(LengthText, FormatsInchesWithTwoDecimalsAndMillimetresRoundedDown) {
     struct Case {
@@ -318,8 +301,8 @@ TEST(Preferences, AChangeBeyondWhatAProjectFileHoldsIsRefused) {
 
     EXPECT_TRUE(apply([](Preferences& prefs) { typeScale(prefs, "100000000"); }));
     EXPECT_EQ(editor.dialogs.warnings,
-              std::vector<QString>{"The model was not scaled by 100000000 %: a length would exceed 1000000000000, "
-                                   "the largest a project file holds. Nothing was changed."});
+              std::vector<QString>{"The model was not scaled by 100000000 %: a length would be beyond 1e12, "
+                                   "the largest value a project file holds. Nothing was changed."});
     EXPECT_EQ(projectText(main.plane()), taken);
     EXPECT_TRUE(main.state().savedProject);
     EXPECT_TRUE(editor.render->calls.empty());
@@ -336,7 +319,7 @@ TEST(Preferences, AChangeBeyondWhatAProjectFileHoldsIsRefused) {
     const std::string inches = projectText(main.plane());
     EXPECT_TRUE(apply([](Preferences& prefs) { choose(prefs.MillimetersOption); }));
     ASSERT_EQ(editor.dialogs.warnings.size(), 2u);
-    EXPECT_TRUE(editor.dialogs.warnings[1].startsWith("The model was not converted: a length would exceed"));
+    EXPECT_TRUE(editor.dialogs.warnings[1].startsWith("The model was not converted: a length would be beyond 1e12"));
     EXPECT_EQ(projectText(main.plane()), inches);
     EXPECT_EQ(main.plane().units, LengthUnit::Inches);
 }
@@ -403,6 +386,35 @@ TEST(Preferences, TheSpanLabelFollowsTheScaleBox) {
         EXPECT_EQ(prefs.SpanLabel->text(), "1500");
         prefs.CancelCommand_Click();
     });
+}
+
+// A span at the typed scale beyond what the model can take is said to be so
+// in the label, not written out in more digits than it shows; the longest
+// span it can take, 1e12 in either unit, shows whole.
+TEST(Preferences, TheSpanLabelShowsASpanBeyondTheBoundAsSuch) {
+    testing::EditorWindow editor;
+    MainWindow& main = editor.startSettled();
+    runPrefs(main, [](Preferences& prefs) {
+        for (const char* scale : {"1e14", "1e308"}) {
+            typeScale(prefs, scale);
+            EXPECT_EQ(prefs.SpanLabel->text(), "beyond 1e12") << scale;
+        }
+        testing::saveOutputPng(prefs.grab().toImage(), "preferences_span_beyond");
+        prefs.CancelCommand_Click();
+    });
+    main.plane().mainWing.wing(1).span = 5e11;
+    for (const LengthUnit unit : {LengthUnit::Millimeters, LengthUnit::Inches}) {
+        main.plane().units = unit;
+        runPrefs(main, [unit](Preferences& prefs) {
+            const QLabel& label = *prefs.SpanLabel;
+            EXPECT_EQ(label.text(), unit == LengthUnit::Inches ? "1000000000000.00" : "1000000000000");
+            EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+            testing::saveOutputPng(prefs.grab().toImage(), unit == LengthUnit::Inches
+                                                               ? "preferences_span_longest_inches"
+                                                               : "preferences_span_longest_millimetres");
+            prefs.CancelCommand_Click();
+        });
+    }
 }
 
 // In small-fonts mode the window and its controls but the picture grow by 1.23.

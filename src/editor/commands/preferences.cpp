@@ -1,6 +1,8 @@
 #include "editor/commands/preferences.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 
 #include "base/file_errors.h"
 #include "base/number_text.h"
+#include "base/value_reader.h"
 #include "document/plane.h"
 #include "document/plane_operations.h"
 #include "document/project_saving.h"
@@ -29,11 +32,26 @@ namespace ferlo {
 namespace {
 
 const QString kFullScale = QStringLiteral("100");
+const QString kSpanBeyondFileLimit = QStringLiteral("beyond 1e12");
+static_assert(kMaxFileMagnitude == 1e12, "kSpanBeyondFileLimit names the bound");
 
 // The camera the window leaves the 3D view with: pan, zoom, yaw, pitch.
 constexpr double kCameraZoom = 200;
 constexpr double kCameraYaw = 900;
 constexpr double kCameraPitch = 200;
+
+// Shows `text` whole in `label`: in the window's font, or a smaller one when
+// that is too wide for the label (a span of 13 digits and two decimals).
+void showWhole(QLabel& label, const QString& text) {
+    constexpr double kSmallestPointSize = 5;
+    QFont font = label.parentWidget()->font();
+    const int room = label.contentsRect().width();
+    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() - 0.5 >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label.setFont(font);
+    label.setText(text);
+}
 
 }  // namespace
 
@@ -147,7 +165,9 @@ void Preferences::showSpan() {
     skipOnFailure([&] {
         const Plane& plane = main_.plane();
         const SymWingSections& wing = plane.mainWing.current();
-        SpanLabel->setText(Formatter((wing.span + wing.shift) * 2 * typedScale().value_or(1), plane.units));
+        const double span = (wing.span + wing.shift) * 2 * typedScale().value_or(1);
+        // A span the model cannot take is no length to write out in full.
+        showWhole(*SpanLabel, fitsProjectFile(span) ? Formatter(span, plane.units) : kSpanBeyondFileLimit);
     });
 }
 
@@ -202,14 +222,13 @@ void Preferences::applyPreferences() { apply(Effects::None); }
 void Preferences::CloseCommand_Click() { apply(Effects::Unsaved); }
 
 QString Preferences::refusal(bool converting, double scale) const {
-    const QString limit = QString::fromStdString(formatNumber(kMaxFileMagnitude));
     QString change = converting ? QStringLiteral("converted") : QString();
     if (scale != 1) {
         change += (converting ? QStringLiteral(" and scaled by ") : QStringLiteral("scaled by ")) + ScaleText->text() +
                   QStringLiteral(" %");
     }
-    return QStringLiteral("The model was not ") + change + QStringLiteral(": a length would exceed ") + limit +
-           QStringLiteral(", the largest a project file holds. Nothing was changed.");
+    return QStringLiteral("The model was not ") + change + QStringLiteral(": a length would be ") + beyondFileLimit() +
+           QStringLiteral(". Nothing was changed.");
 }
 
 void Preferences::CancelCommand_Click() { reject(); }

@@ -32,7 +32,13 @@ QString Formatter(double x, LengthUnit unit) {
     return text;
 }
 
-QString beyondFileLimit() { return QString::fromLatin1(kBeyondFileLimit.data(), qsizetype(kBeyondFileLimit.size())); }
+namespace {
+
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+QString beyondFileLimit() { return latin1(kBeyondFileLimit); }
 
 QString beyondProjectFileRemark() { return QStringLiteral("Not applied: ") + beyondFileLimit() + QLatin1Char('.'); }
 
@@ -58,10 +64,13 @@ LeadingNumber leadingNumberOf(QStringView text) {
     const QString compact = text.toString().remove(kBlanks);
     const QRegularExpressionMatch match = kLeadingNumber.match(compact);
     if (!match.hasMatch()) return {std::nullopt, QStringLiteral("Not applied: the text does not start with a number.")};
-    const std::optional<double> value = parseNumber(match.captured(0).toStdString());
-    if (!value || !fitsProjectFile(*value)) return {std::nullopt, beyondProjectFileRemark()};
+    const ParsedNumber number = parseNumberText(match.captured(0).toStdString());
+    if (number.fault == NumberFault::TooNearZero) {
+        return {std::nullopt, QStringLiteral("Not applied: ") + latin1(kNearerToZeroThanHeld) + QLatin1Char('.')};
+    }
+    if (!number.value || !fitsProjectFile(*number.value)) return {std::nullopt, beyondProjectFileRemark()};
     const QString rest = compact.mid(match.capturedLength(0));
-    return {value, rest.isEmpty() ? QString() : partlyReadRemark(*value, rest)};
+    return {number.value, rest.isEmpty() ? QString() : partlyReadRemark(*number.value, rest)};
 }
 
 }  // namespace ferlo

@@ -21,7 +21,8 @@ QString Formatter(double x, LengthUnit unit);
 // the first character that cannot continue the number ("12abc" is 12).
 // No value for a text that does not start with a number (the empty text
 // too), nor for a value a project file could not hold (beyond
-// kMaxFileMagnitude, or not finite), so a typed value can always be saved.
+// kMaxFileMagnitude, or not finite), so a typed value can always be saved,
+// nor for one nearer to 0 than a number holds ("1e-400": a slip, not 0).
 // `remark` is what the box's tooltip says: why nothing is read, or, for a
 // text of which only the leading number is read, the value read and what
 // was left; empty for a text that is a number whole.
