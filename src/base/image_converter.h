@@ -90,12 +90,12 @@ public:
             }
         }
     }
-    // Write the current image with 24 bits a pixel, replacing an existing
-    // file of that name (a symbolic link there is replaced too, never
-    // written through); a failed write throws WriteError and leaves an
-    // existing file as it was.
-    virtual void saveJpeg(const std::string& path) const = 0;
-    virtual void saveBitmap(const std::string& path) const = 0;
+    // The current image with 24 bits a pixel as the bytes of a JPEG, or of a
+    // bitmap, file: a texture copy is compared with the files already there
+    // before it is written. Throws ImageError when there is no image or it
+    // cannot be encoded.
+    virtual std::string encodeJpeg() const = 0;
+    virtual std::string encodeBitmap() const = 0;
 };
 
 }  // namespace ferlo

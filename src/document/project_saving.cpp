@@ -26,14 +26,20 @@ namespace {
 // The folder of a project file; its texture names are found there.
 fs::path folderOf(const fs::path& path) { return path.parent_path(); }
 
-// The name of each part's copy: the part's texture title, numbered where it
-// would replace another image or the project file. The project's version on
-// disk is read for the copies it refers to only when there are copies to name.
-std::vector<TextureEntry> textureEntries(const Plane& plane, const fs::path& projectPath) {
+// The copies of the parts' textures beside the project: named by the part's
+// texture title, numbered where they would replace another image or the
+// project file. The project's version on disk is read for the copies it
+// refers to only when there are copies to name.
+TextureCopyNaming copyNaming(const Plane& plane, const fs::path& projectPath, ImageConverter& converter) {
     std::set<std::string> replaceable;
     if (anyPartTextured(plane)) replaceable = replaceableCopies(projectPath, projectTextureNames(projectPath));
-    return textureCopyNames(plane, {folderOf(projectPath), projectPath, [](const std::string& title) { return title; },
-                                    true, std::move(replaceable)});
+    return {folderOf(projectPath),
+            projectPath,
+            [](const std::string& title) { return title; },
+            true,
+            std::move(replaceable),
+            {},
+            [&converter](const std::string& source, bool) { return bitmapCopyBytes(converter, source); }};
 }
 
 void writeBody(const Plane& plane, ValueWriter& out, const std::vector<TextureEntry>& textures) {
@@ -71,26 +77,19 @@ bool projectFileCanHold(const Plane& plane) {
 }
 
 ProjectSaveResult saveProject(const Plane& plane, const fs::path& path, ImageConverter& converter) {
-    const std::vector<TextureEntry> textures = textureEntries(plane, path);
+    // The copies wait beside the folder's files until the project is in
+    // place; a texture image that has gone missing must not keep the user
+    // from saving the aircraft.
+    TextureCopies copies(plane, copyNaming(plane, path, converter));
     {
         AtomicFile file(path, LinkAtTarget::WriteThrough);
         LineWriter lines(file.stream(), path.string());
         ValueWriter out(lines);
         lines.writeLine(std::string(kProjectHeaderStart) + kProjectVersion);
-        writeBody(plane, out, textures);
+        writeBody(plane, out, copies.entries());
         file.commit();
     }
-    // The copies come after the file: a texture image that has gone missing
-    // must not keep the user from saving the aircraft.
-    ProjectSaveResult result;
-    for (const TextureEntry& texture : textures) {
-        try {
-            saveTarget(converter, texture.source, texture.name, folderOf(path));
-        } catch (const std::exception& error) {
-            result.textureCopyErrors.emplace_back(error.what());
-        }
-    }
-    return result;
+    return {copies.commit()};
 }
 
 }  // namespace ferlo

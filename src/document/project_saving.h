@@ -21,11 +21,13 @@ struct ProjectSaveResult {
 // fuselages, fin, boxes, the units flag, the fuselage manager's shown flags,
 // the wing airfoils and one texture name per wing panel, stabiliser, fuselage
 // and fin. The file is put in place only when complete: a failed write throws
-// WriteError and leaves the previous file untouched. Then every textured part
-// gets its bitmap copy in the project's folder (through `converter`) under the
-// name the file stores; a copy replaces no file of the folder but the
+// WriteError and leaves the previous file untouched. Every textured part has
+// its bitmap copy in the project's folder (made through `converter`) under
+// the name the file stores; a copy replaces no file of the folder but the
 // project's own earlier copies that no other project or world there refers to
-// (textureCopyNames): another name gets a number ("wood_2.jpg"). Changes no part.
+// (TextureCopies): another name gets a number ("wood_2.jpg"), and a file met
+// on the way that holds exactly the copy's bytes is taken as it is. The
+// copies are put in place after the file. Changes no part.
 ProjectSaveResult saveProject(const Plane& plane, const std::filesystem::path& path, ImageConverter& converter);
 
 // Whether the project writer can write every value of `plane`: a number

@@ -1,10 +1,11 @@
 #include "document/texture_copy_names.h"
 
-#include "document/textured_parts.h"
-
 #include <map>
-#include <set>
 #include <system_error>
+#include <utility>
+
+#include "base/texture_copies.h"
+#include "document/textured_parts.h"
 
 namespace ferlo {
 
@@ -25,44 +26,137 @@ std::string numberedName(const std::string& name, int number) {
     return title.stem().string() + "_" + std::to_string(number) + title.extension().string();
 }
 
-}  // namespace
+// What a copy holds: an image, turned or not.
+struct CopyOf {
+    fs::path source;
+    bool turned = false;
+    auto operator<=>(const CopyOf&) const = default;
+};
 
-std::vector<TextureEntry> textureCopyNames(const Plane& plane, const TextureCopyNaming& naming) {
-    std::set<fs::path> sources;
-    forEachTexturedPart(plane, [&](const auto& part) {
-        if (!part.texture_filename().empty()) sources.insert(sameFileKey(part.texture_filename()));
-    });
-    const fs::path writtenKey = sameFileKey(naming.writtenFile);
+// The bytes of one copy, made when first asked for; none when they cannot be
+// made (the reason then goes to `errors`).
+class LazyCopy {
+public:
+    LazyCopy(const TextureCopyNaming& naming, const std::string& source, bool turned, std::vector<std::string>& errors)
+        : naming_(naming), source_(source), turned_(turned), errors_(errors) {}
 
-    std::vector<TextureEntry> entries;
-    std::map<fs::path, fs::path> copyOf;  // copy target -> the image copied there
-    std::error_code ignored;
-    forEachTexturedPart(plane, [&](const auto& part) {
-        const std::string& source = part.texture_filename();
-        if (source.empty()) {
-            entries.push_back({});
-            return;
+    const std::string* bytes() {
+        if (!made_) {
+            made_ = true;
+            try {
+                bytes_ = naming_.copyBytes(source_, turned_);
+            } catch (const std::exception& error) {
+                errors_.emplace_back(error.what());
+            }
         }
-        const fs::path sourceKey = sameFileKey(source);
-        const std::string title = naming.nameFor(part.qualified_texture_filename());
+        return bytes_ ? &*bytes_ : nullptr;
+    }
+
+private:
+    const TextureCopyNaming& naming_;
+    const std::string& source_;
+    bool turned_;
+    std::vector<std::string>& errors_;
+    bool made_ = false;
+    std::optional<std::string> bytes_;
+};
+
+// Where the copies of one written file go: each copy's name, chosen in
+// turn, knowing the names taken by the copies before it.
+class CopyPlaces {
+public:
+    CopyPlaces(const Plane& plane, const TextureCopyNaming& naming)
+        : naming_(naming), writtenKey_(sameFileKey(naming.writtenFile)) {
+        forEachTexturedPart(plane, [&](const auto& part) {
+            if (!part.texture_filename().empty()) sources_.insert(sameFileKey(part.texture_filename()));
+        });
+    }
+
+    // The name of `copy`'s file under `title`, numbered until a name is
+    // found that already holds the copy (placed there for an earlier part,
+    // the image itself, or a file with exactly the copy's bytes) or that the
+    // copy may be written to; `write` tells which.
+    std::string place(const CopyOf& copy, const std::string& title, LazyCopy& bytes, bool& write) {
         std::string name = title;
         for (int number = 2;; ++number) {
-            const fs::path target = sameFileKey(naming.folder / name);
-            const auto copied = copyOf.find(target);
-            const bool ownImage = naming.ownImageIsCopy && target == sourceKey;
-            const bool otherFile = !naming.replaceable.count(name) && fs::exists(target, ignored);
-            const bool free =
-                target != writtenKey && (copied == copyOf.end() ? ownImage || (!sources.count(target) && !otherFile)
-                                                                : copied->second == sourceKey);
-            if (free) {
-                copyOf.emplace(target, sourceKey);
-                break;
+            const fs::path path = naming_.folder / name;
+            const fs::path target = sameFileKey(path);
+            const auto holds = [&] { return bytes.bytes() && fileHoldsBytes(path, *bytes.bytes()); };
+            const auto mayWrite = [&] {
+                std::error_code ignored;
+                return !sources_.count(target) && (naming_.replaceable.count(name) || !fs::exists(target, ignored));
+            };
+            if (target != writtenKey_) {
+                const auto other = placed_.find(target);
+                const bool there = other != placed_.end()
+                                       ? other->second == copy
+                                       : (naming_.ownImageIsCopy && target == copy.source) || holds();
+                write = !there && other == placed_.end() && mayWrite();
+                if (there || write) {
+                    placed_.emplace(target, copy);
+                    return name;
+                }
             }
             name = numberedName(title, number);
         }
-        entries.push_back({source, name});
+    }
+
+private:
+    const TextureCopyNaming& naming_;
+    const fs::path writtenKey_;
+    std::set<fs::path> sources_;
+    std::map<fs::path, CopyOf> placed_;  // copy target -> the copy placed there
+};
+
+}  // namespace
+
+TextureCopies::TextureCopies(const Plane& plane, const TextureCopyNaming& naming) {
+    CopyPlaces places(plane, naming);
+    std::map<std::pair<CopyOf, std::string>, std::string> named;  // a copy under a title -> its name
+    std::size_t index = 0;
+    forEachTexturedPart(plane, [&](const auto& part) {
+        const std::size_t at = index++;
+        const std::string& source = part.texture_filename();
+        if (source.empty()) {
+            entries_.push_back({});
+            return;
+        }
+        const CopyOf copy{sameFileKey(source), naming.turned && naming.turned(at)};
+        const std::string title = naming.nameFor(part.qualified_texture_filename());
+        // The same copy under the same title has the same name.
+        if (const auto found = named.find({copy, title}); found != named.end()) {
+            entries_.push_back({source, found->second});
+            return;
+        }
+        LazyCopy bytes(naming, source, copy.turned, errors_);
+        bool write = false;
+        const std::string name = places.place(copy, title, bytes, write);
+        named.emplace(std::pair{copy, title}, name);
+        entries_.push_back({source, name});
+        if (write && bytes.bytes()) writeCopy(naming.folder / name, *bytes.bytes());
     });
-    return entries;
+}
+
+void TextureCopies::writeCopy(const fs::path& path, const std::string& bytes) {
+    try {
+        auto file = std::make_unique<AtomicFile>(path, LinkAtTarget::Replace);
+        file->stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        written_.push_back(std::move(file));
+    } catch (const std::exception& error) {
+        errors_.emplace_back(error.what());
+    }
+}
+
+std::vector<std::string> TextureCopies::commit() {
+    for (const std::unique_ptr<AtomicFile>& file : written_) {
+        try {
+            file->commit();
+        } catch (const std::exception& error) {
+            errors_.emplace_back(error.what());
+        }
+    }
+    written_.clear();
+    return std::move(errors_);
 }
 
 }  // namespace ferlo

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "document/plane.h"
 
 namespace ferlo {
@@ -17,7 +20,7 @@ struct TextureEntry {
     std::string name;
 };
 
-// How the copies of one written file are named.
+// How the copies of one written file are named and made.
 struct TextureCopyNaming {
     // The folder the copies go to.
     std::filesystem::path folder;
@@ -31,13 +34,49 @@ struct TextureCopyNaming {
     // The files in `folder` a copy may replace: the written file's own
     // earlier copies that no other file there refers to (replaceableCopies).
     std::set<std::string> replaceable;
+    // Whether the copy of entry `index` (forEachTexturedPart's order) is
+    // turned a quarter turn; parts share a copy of one image only when
+    // turned alike. Empty: no copy is turned.
+    std::function<bool(std::size_t index)> turned;
+    // The bytes of the copy of the image `source`, turned or not. None: no
+    // copy is made and nothing is reported (the image failed before). Throws
+    // when the image cannot be copied; the message is listed in `errors`.
+    std::function<std::optional<std::string>(const std::string& source, bool turned)> copyBytes;
 };
 
-// The copy name of every part's texture, in forEachTexturedPart's order: the
-// name `nameFor` gives, unless a copy under it would replace an image some
-// part is loaded from, the copy of another image, the written file or any
-// other file of the folder that is not `replaceable`; such a name gets a
-// number ("wood.jpg" gives "wood_2.jpg", then "wood_3.jpg").
-std::vector<TextureEntry> textureCopyNames(const Plane& plane, const TextureCopyNaming& naming);
+// The texture copies of one written file, named and made before the file is
+// written; the file refers to them by `entries`.
+//
+// Each part's copy gets the name `nameFor` gives, unless a copy under it
+// would replace an image some part is loaded from, the copy of another image
+// (or the same image turned otherwise), the written file or any other file
+// of the folder that is not `replaceable`; such a name gets a number
+// ("wood.jpg" gives "wood_2.jpg", then "wood_3.jpg"). A file found under a
+// name on that way (not the written file, nor another copy of this file)
+// that holds exactly the bytes the copy would have is the copy: it is
+// referred to and nothing is written, so files saved one after another
+// into a folder share their copies. Every other copy is written to a
+// temporary beside its name at once, one image at a time, and put in place
+// by `commit`; destroyed without a commit, they leave the folder as it was.
+class TextureCopies {
+public:
+    TextureCopies(const Plane& plane, const TextureCopyNaming& naming);
+
+    // One entry for every part, in forEachTexturedPart's order.
+    const std::vector<TextureEntry>& entries() const { return entries_; }
+
+    // Puts the copies written in place; call it once the file that refers to
+    // them is. Returns one message for each image that could not be copied
+    // (loaded, encoded or written), from the start on.
+    std::vector<std::string> commit();
+
+private:
+    // Writes a new copy to its temporary, or lists why it cannot be.
+    void writeCopy(const std::filesystem::path& path, const std::string& bytes);
+
+    std::vector<TextureEntry> entries_;
+    std::vector<std::unique_ptr<AtomicFile>> written_;
+    std::vector<std::string> errors_;
+};
 
 }  // namespace ferlo

@@ -111,36 +111,31 @@ VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& 
     VrmlExportResult result;
     const std::set<std::string> failedImages = loadTextures(plane, converter, progress, result.textureCopyErrors);
 
-    const fs::path folder = path.parent_path();
     // The world's version on disk is read for the copies it refers to only
-    // when there are copies to name.
+    // when there are copies to name. The copies wait beside the folder's
+    // files until the world is in place; a texture image that has gone
+    // missing must not keep the user from exporting the aircraft.
     std::set<std::string> replaceable;
     if (anyPartTextured(plane)) replaceable = replaceableCopies(path, worldTextureUrls(path));
-    const std::vector<TextureEntry> textures =
-        textureCopyNames(plane, {folder, path, [](const std::string& title) { return jpgCopyName(title, title); },
-                                 false, std::move(replaceable)});
+    const std::vector<bool> turned = turnedImages(plane);
+    TextureCopies copies(
+        plane, {path.parent_path(), path, [](const std::string& title) { return jpgCopyName(title, title); }, false,
+                std::move(replaceable), [&turned](std::size_t index) { return turned[index]; },
+                [&](const std::string& source, bool turn) -> std::optional<std::string> {
+                    if (failedImages.count(source)) return std::nullopt;  // reported already
+                    return jpegCopyBytes(converter, source, turn);
+                }});
     {
         AtomicFile file(path, LinkAtTarget::WriteThrough);
         LineWriter out(file.stream(), path.string());
         try {
-            writeWorld(out, plane, textures, modelOrigin);
+            writeWorld(out, plane, copies.entries(), modelOrigin);
         } catch (const std::invalid_argument& error) {  // a number that cannot be written
             throw WriteError(path.string() + ": " + error.what());
         }
         file.commit();
     }
-
-    // The copies come after the world: a texture image that has gone missing
-    // must not keep the user from exporting the aircraft.
-    const std::vector<bool> turned = turnedImages(plane);
-    for (std::size_t i = 0; i < textures.size(); ++i) {
-        if (failedImages.count(textures[i].source)) continue;  // reported already
-        try {
-            convertJPG(converter, textures[i].source, textures[i].name, folder, !turned[i]);
-        } catch (const std::exception& error) {
-            result.textureCopyErrors.emplace_back(error.what());
-        }
-    }
+    for (std::string& error : copies.commit()) result.textureCopyErrors.push_back(std::move(error));
     return result;
 }
 

@@ -28,14 +28,16 @@ struct VrmlExportResult {
 // rebuilt, so hidden fuselages are exported too and stay shown; the current
 // fuselage stays current. A textured panel, stabiliser or fin whose image is
 // not loaded yet has it loaded (through `converter`, with `progress`), as the
-// 3D view would, for its texture coordinates. The world is put in place only when complete: a
-// failed write throws WriteError and leaves a previous file untouched (the
-// fuselages stay shown). Then each textured part gets one JPEG copy of its
-// image in the world's folder (through `converter`), named after its texture
-// title with "jpg" in place of its last three characters; a copy replaces no
-// file of the folder but the world's own earlier copies that no other project
-// or world there refers to (textureCopyNames): another name gets a number
-// ("wood_2.jpg").
+// 3D view would, for its texture coordinates. The world is put in place only
+// when complete: a failed write throws WriteError and leaves a previous file
+// untouched (the fuselages stay shown). Each textured part has a JPEG copy of
+// its image in the world's folder (made through `converter`; the panels' and
+// the stabiliser's turned a quarter turn), named after its texture title
+// with "jpg" in place of its last three characters; a copy replaces no file
+// of the folder but the world's own earlier copies that no other project or
+// world there refers to (TextureCopies): another name gets a number
+// ("wood_2.jpg"), and a file met on the way that holds exactly the copy's
+// bytes is taken as it is. The copies are put in place after the world.
 VrmlExportResult exportVRML(Plane& plane, const std::filesystem::path& path, ImageConverter& converter,
                             ConversionProgress& progress, const Point3D& modelOrigin = {});
 

@@ -10,8 +10,6 @@
 #include <QTransform>
 #include <QtEndian>
 
-#include "base/atomic_file.h"
-#include "base/file_errors.h"
 #include "view3d/image_file.h"
 
 namespace ferlo {
@@ -146,24 +144,20 @@ void QtImageConverter::copyRows(int firstRow, int rows, std::span<std::uint8_t> 
     }
 }
 
-void QtImageConverter::saveJpeg(const std::string& path) const { save(path, "jpeg", kJpegQuality); }
+std::string QtImageConverter::encodeJpeg() const { return encode("jpeg", kJpegQuality); }
 
 // Qt writes a 32-bit image as a bitmap with 24 bits a pixel.
-void QtImageConverter::saveBitmap(const std::string& path) const { save(path, "bmp", -1); }
+std::string QtImageConverter::encodeBitmap() const { return encode("bmp", -1); }
 
-void QtImageConverter::save(const std::string& path, const char* format, int quality) const {
-    if (image_.isNull()) throw WriteError(path + ": no image to write");
-    // Encoded in memory, then written as any file of the program is, so a
-    // failed write leaves an existing file as it was and names its reason.
+std::string QtImageConverter::encode(const char* format, int quality) const {
+    if (image_.isNull()) throw ImageError(file_, "no image to encode");
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
-    if (!writer.write(current())) throw WriteError(path + ": " + writer.errorString().toStdString());
-    AtomicFile file(path, LinkAtTarget::Replace);
-    file.stream().write(encoded.constData(), encoded.size());
-    file.commit();
+    if (!writer.write(current())) throw ImageError(file_, writer.errorString().toStdString());
+    return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
 }
 
 }  // namespace ferlo

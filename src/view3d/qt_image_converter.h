@@ -20,14 +20,14 @@ public:
     void resize(int width, int height) override;
     PixelRGB pixel(int x, int y) const override;
     void copyRows(int firstRow, int rows, std::span<std::uint8_t> rgb) const override;
-    void saveJpeg(const std::string& path) const override;
-    void saveBitmap(const std::string& path) const override;
+    std::string encodeJpeg() const override;
+    std::string encodeBitmap() const override;
 
     // The quality Qt writes the JPEG copies with (0 to 100).
     static constexpr int kJpegQuality = 90;
 
 private:
-    void save(const std::string& path, const char* format, int quality) const;
+    std::string encode(const char* format, int quality) const;
     QImage current() const;
 
     // Format_RGB32, or null when nothing is loaded. A quarter turn is kept

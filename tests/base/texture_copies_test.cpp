@@ -1,12 +1,18 @@
 #include "base/texture_copies.h"
 
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "support/fake_image_converter.h"
 #include "support/temp_dir.h"
+#include "support/watched_fifo.h"
 
 namespace ferlo {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(TextureCopies, JpegCopyNames) {
     struct Case {
@@ -20,70 +26,60 @@ TEST(TextureCopies, JpegCopyNames) {
     }
 }
 
-TEST(TextureCopies, NoSourceMeansNoCopy) {
+// A copy is the image at its power-of-two size: the JPEG turned first when
+// asked (300 x 100 gives 256 x 128), the bitmap never.
+TEST(TextureCopies, CopiesArePowerOfTwoAndTheJpegIsTurnedWhenAsked) {
     testing::FakeImageConverter converter;
-    const testing::TempDir dir;
-    EXPECT_EQ(convertJPG(converter, "", "wing.bmp", dir.path()), "");
-    saveTarget(converter, "", "wing.bmp", dir.path());
-    EXPECT_EQ(converter.loads, 0);
-    EXPECT_TRUE(converter.saves.empty());
-}
-
-TEST(TextureCopies, JpegCopyIsTurnedUnlessToldAndPowerOfTwo) {
-    testing::FakeImageConverter converter;
-    const testing::TempDir dir;
     converter.addImage("/images/wing.bmp", 100, 300);
     converter.addImage("/images/odd.bmp", 181, 182);
 
-    EXPECT_EQ(convertJPG(converter, "/images/wing.bmp", "wing.bmp", dir.path()), "wing.jpg");
-    EXPECT_EQ(convertJPG(converter, "/images/odd.bmp", "odd.bmp", dir.path(), true), "odd.jpg");
-    ASSERT_EQ(converter.saves.size(), 2u);
-    EXPECT_EQ(converter.saves[0].kind, "jpeg");
-    EXPECT_EQ(converter.saves[0].path, (dir.path() / "wing.jpg").string());
-    EXPECT_EQ(converter.saves[0].width, 256);  // turned to 300 x 100 first
-    EXPECT_EQ(converter.saves[0].height, 128);
-    EXPECT_EQ(converter.saves[1].width, 128);  // not turned
-    EXPECT_EQ(converter.saves[1].height, 256);
+    EXPECT_EQ(testing::FakeImageConverter::firstLine(jpegCopyBytes(converter, "/images/wing.bmp", true)), "jpeg copy");
+    jpegCopyBytes(converter, "/images/odd.bmp", false);
+    EXPECT_EQ(testing::FakeImageConverter::firstLine(bitmapCopyBytes(converter, "/images/wing.bmp")), "bmp copy");
+    ASSERT_EQ(converter.encodings.size(), 3u);
+    EXPECT_EQ(converter.encodings[0].width, 256);
+    EXPECT_EQ(converter.encodings[0].height, 128);
+    EXPECT_EQ(converter.encodings[1].width, 128);
+    EXPECT_EQ(converter.encodings[1].height, 256);
+    EXPECT_EQ(converter.encodings[2].width, 128);
+    EXPECT_EQ(converter.encodings[2].height, 256);
+
+    EXPECT_THROW(bitmapCopyBytes(converter, "/images/missing.bmp"), ImageError);
+    EXPECT_EQ(converter.encodings.size(), 3u);
 }
 
-TEST(TextureCopies, BitmapCopyKeepsItsTitle) {
-    testing::FakeImageConverter converter;
+// Only a regular file with exactly the bytes holds them: one byte more,
+// less or other does not, nor a link to such a file, a folder or a FIFO
+// (which is never opened, so nothing waits on it).
+TEST(TextureCopies, AFileHoldsACopyOnlyWithExactlyItsBytes) {
     const testing::TempDir dir;
-    converter.addImage("/images/photo.jpg", 181, 182);
-    saveTarget(converter, "/images/photo.jpg", "photo.jpg", dir.path());
-    // A title that points elsewhere still lands in the target folder.
-    saveTarget(converter, "/images/photo.jpg", "../photo2.jpg", dir.path());
-    ASSERT_EQ(converter.saves.size(), 2u);
-    EXPECT_EQ(converter.saves[0].kind, "bmp");
-    EXPECT_EQ(converter.saves[0].path, (dir.path() / "photo.jpg").string());
-    EXPECT_EQ(converter.saves[0].width, 128);
-    EXPECT_EQ(converter.saves[0].height, 256);
-    EXPECT_EQ(converter.saves[1].path, (dir.path() / "photo2.jpg").string());
-}
+    const std::string copy = "BM copy bytes";
+    dir.write("same.bmp", copy);
+    dir.write("other.bmp", "BM copy byteZ");
+    dir.write("longer.bmp", copy + "!");
+    dir.write("shorter.bmp", copy.substr(0, copy.size() - 1));
+    dir.write("empty.bmp", "");
+    fs::create_symlink(dir.path() / "same.bmp", dir.path() / "link.bmp");
+    fs::create_directory(dir.path() / "folder.bmp");
+    const testing::WatchedFifo fifo(dir.path() / "fifo.bmp");
+    struct Case {
+        const char* name;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"same.bmp", true}, Case{"other.bmp", false}, Case{"longer.bmp", false}, Case{"shorter.bmp", false},
+          Case{"link.bmp", false}, Case{"folder.bmp", false}, Case{"fifo.bmp", false}, Case{"missing.bmp", false}}) {
+        EXPECT_EQ(fileHoldsBytes(dir.path() / c.name, copy), c.holds) << c.name;
+    }
+    EXPECT_TRUE(fileHoldsBytes(dir.path() / "empty.bmp", ""));
+    EXPECT_EQ(fifo.readersSeen(), 0);
 
-TEST(TextureCopies, ACopyNeverReplacesItsSource) {
-    testing::FakeImageConverter converter;
-    const testing::TempDir dir;
-    const std::string jpeg = dir.write("wing.jpg", "the user's photo");
-    const std::string bitmap = dir.write("wing.bmp", "the user's bitmap");
-    converter.addImage(jpeg, 300, 400);
-    converter.addImage(bitmap, 300, 400);
-
-    EXPECT_EQ(convertJPG(converter, jpeg, "wing.jpg", dir.path()), "wing_copy.jpg");
-    saveTarget(converter, bitmap, "wing.bmp", dir.path());
-
-    EXPECT_EQ(testing::TempDir::read(jpeg), "the user's photo");
-    EXPECT_EQ(testing::TempDir::read(bitmap), "the user's bitmap");
-    ASSERT_EQ(converter.saves.size(), 1u);
-    EXPECT_EQ(converter.saves[0].path, (dir.path() / "wing_copy.jpg").string());
-}
-
-TEST(TextureCopies, AnUnloadableSourceWritesNothing) {
-    testing::FakeImageConverter converter;
-    const testing::TempDir dir;
-    EXPECT_THROW(convertJPG(converter, "/images/missing.bmp", "missing.bmp", dir.path()), ImageError);
-    EXPECT_THROW(saveTarget(converter, "/images/missing.bmp", "missing.bmp", dir.path()), ImageError);
-    EXPECT_TRUE(converter.saves.empty());
+    // Larger than one block read: a difference near the end counts.
+    std::string large(200000, 'x');
+    dir.write("large.bmp", large);
+    EXPECT_TRUE(fileHoldsBytes(dir.path() / "large.bmp", large));
+    large[large.size() - 2] = 'y';
+    EXPECT_FALSE(fileHoldsBytes(dir.path() / "large.bmp", large));
 }
 
 }  // namespace

@@ -141,9 +141,9 @@ TEST(ProjectFile, TexturesAreCopiedBesideTheProjectAndFoundWhereverTheFolderGoes
     plane.fin.setTexture((images / "wood.jpg").string());
     const ProjectSaveResult saved = saveProject(plane, project / "plane.flx", converter);
     EXPECT_TRUE(saved.textureCopyErrors.empty());
-    ASSERT_EQ(converter.saves.size(), 1u);
-    EXPECT_EQ(converter.saves[0].kind, "bmp");
-    EXPECT_EQ(converter.saves[0].path, (project / "wood.jpg").string());
+    EXPECT_EQ(FakeImageConverter::firstLine(TempDir::read(project / "wood.jpg")), "bmp copy");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"D", "images"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(project), fs::directory_iterator()), 2);
     EXPECT_EQ(linesOf(TempDir::read(project / "plane.flx")).back(), "\"wood.jpg\"");
 
     const fs::path moved = dir.path() / "E";
@@ -202,8 +202,7 @@ TEST(ProjectFile, ACopyNamedLikeTheProjectFileIsRenamed) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "# FERLO File Format V 2.2.1");
     EXPECT_EQ(lines.back(), "\"wood_2.bmp\"");
-    ASSERT_EQ(converter.saves.size(), 1u);
-    EXPECT_EQ(converter.saves[0].path, (dir.path() / "wood_2.bmp").string());
+    EXPECT_EQ(FakeImageConverter::firstLine(TempDir::read(dir.path() / "wood_2.bmp")), "bmp copy");
 }
 
 // A project in the other unit than the one the program works in: after it is
@@ -242,7 +241,6 @@ TEST(ProjectFile, AFailedSaveLeavesThePreviousFileAndIsReported) {
     EXPECT_THROW(saveProject(plane, path, converter), WriteError);
     EXPECT_EQ(TempDir::read(path), "the previous design");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"plane.flx"});
-    EXPECT_TRUE(converter.saves.empty());
 
     EXPECT_THROW(saveProject(defaultPlane(), dir.path() / "missing" / "plane.flx", converter), WriteError);
 }

@@ -1,6 +1,7 @@
 // The texture copies of projects and worlds that share a folder: no save or
-// export replaces a copy that another file there refers to, and writing a
-// file again replaces its own earlier copies.
+// export replaces a copy that another file there refers to, writing a file
+// again replaces its own earlier copies, and a copy already lying there with
+// the very bytes a save would write is shared instead of written again.
 
 #include <filesystem>
 #include <string>
@@ -40,8 +41,8 @@ std::vector<std::string> worldUrls(const fs::path& world) {
 }
 
 // The default aircraft whose wing panel and fin carry the images "wood.jpg"
-// and "skin.bmp" of a folder of images; the fake converter leaves "bmp copy"
-// or "jpeg copy" in every copy it writes.
+// and "skin.bmp" of a folder of images; the fake converter's copies start
+// with a line "bmp copy" or "jpeg copy".
 struct SharedFolder {
     TempDir images;
     TempDir folder;
@@ -61,6 +62,17 @@ struct SharedFolder {
     // The project's names of the panel, the stabiliser, the fuselage and the fin.
     std::vector<std::string> projectNames() const { return lastLines(project, 4); }
     std::string copy(const std::string& name) const { return TempDir::read(folder.path() / name); }
+    std::string kindOf(const std::string& name) const { return FakeImageConverter::firstLine(copy(name)); }
+    // A second name for the file `name` is now, to tell later whether a save
+    // put another file in its place or left it.
+    fs::path witness(const std::string& name) const {
+        const fs::path path = folder.path() / (".witness-" + name);
+        fs::create_hard_link(folder.path() / name, path);
+        return path;
+    }
+    bool stillThere(const std::string& name, const fs::path& witness) const {
+        return fs::equivalent(folder.path() / name, witness);
+    }
 };
 
 TEST(TextureCopyRule, AWorldExportedBesideAProjectKeepsTheProjectsCopies) {
@@ -76,43 +88,111 @@ TEST(TextureCopyRule, AWorldExportedBesideAProjectKeepsTheProjectsCopies) {
     ASSERT_EQ(urls.size(), 7u);
     EXPECT_EQ(urls[0], "\"wood_2.jpg\"");
     EXPECT_EQ(urls[5], "\"skin.jpg\"");
-    EXPECT_EQ(f.copy("wood.jpg"), "bmp copy");
-    EXPECT_EQ(f.copy("wood_2.jpg"), "jpeg copy");
+    EXPECT_EQ(f.kindOf("wood.jpg"), "bmp copy");
+    EXPECT_EQ(f.kindOf("wood_2.jpg"), "jpeg copy");
     Plane reopened = testing::newDefaultPlane();
     ASSERT_EQ(readProject(reopened, f.project).status, ProjectReadStatus::Read);
-    EXPECT_EQ(TempDir::read(reopened.mainWing.wing(1).texture_filename()), "bmp copy");
+    EXPECT_EQ(FakeImageConverter::firstLine(TempDir::read(reopened.mainWing.wing(1).texture_filename())), "bmp copy");
 }
 
 TEST(TextureCopyRule, AProjectSavedBesideAWorldKeepsTheWorldsCopies) {
     SharedFolder f;
     exportVRML(f.plane, f.world, f.converter, f.progress);
-    ASSERT_EQ(f.copy("wood.jpg"), "jpeg copy");
+    ASSERT_EQ(f.kindOf("wood.jpg"), "jpeg copy");
 
     saveProject(f.plane, f.project, f.converter);
 
     EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"wood_2.jpg\"", "\"\"", "\"\"", "\"skin.bmp\""}));
-    EXPECT_EQ(f.copy("wood.jpg"), "jpeg copy");
-    EXPECT_EQ(f.copy("wood_2.jpg"), "bmp copy");
+    EXPECT_EQ(f.kindOf("wood.jpg"), "jpeg copy");
+    EXPECT_EQ(f.kindOf("wood_2.jpg"), "bmp copy");
 }
 
 // Written again to the same place, a project or a world replaces the copies
-// its earlier version refers to, under the same names.
-TEST(TextureCopyRule, WritingAFileAgainReplacesItsOwnCopies) {
+// its earlier version refers to, under the same names, when their image has
+// changed, and leaves those whose image has not.
+TEST(TextureCopyRule, WritingAFileAgainReplacesItsOwnChangedCopies) {
     SharedFolder f;
     saveProject(f.plane, f.project, f.converter);
     exportVRML(f.plane, f.world, f.converter, f.progress);
-    f.converter.saves.clear();
+    const std::string wood = f.copy("wood.jpg"), worldWood = f.copy("wood_2.jpg");
+    const fs::path skin = f.witness("skin.bmp"), worldSkin = f.witness("skin.jpg");
+    f.converter.addImage(f.plane.mainWing.wing(1).texture_filename(), 32, 8);  // the image changed
 
     saveProject(f.plane, f.project, f.converter);
     exportVRML(f.plane, f.world, f.converter, f.progress);
 
     EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"wood.jpg\"", "\"\"", "\"\"", "\"skin.bmp\""}));
     EXPECT_EQ(worldUrls(f.world)[0], "\"wood_2.jpg\"");
-    ASSERT_EQ(f.converter.saves.size(), 4u);
-    EXPECT_EQ(f.converter.saves[0].path, (f.folder.path() / "wood.jpg").string());
-    EXPECT_EQ(f.converter.saves[2].path, (f.folder.path() / "wood_2.jpg").string());
     EXPECT_FALSE(fs::exists(f.folder.path() / "wood_3.jpg"));
-    EXPECT_EQ(f.copy("wood.jpg"), "bmp copy");
+    EXPECT_EQ(f.kindOf("wood.jpg"), "bmp copy");
+    EXPECT_NE(f.copy("wood.jpg"), wood);
+    EXPECT_EQ(f.kindOf("wood_2.jpg"), "jpeg copy");
+    EXPECT_NE(f.copy("wood_2.jpg"), worldWood);
+    EXPECT_TRUE(f.stillThere("skin.bmp", skin));
+    EXPECT_TRUE(f.stillThere("skin.jpg", worldSkin));
+}
+
+// Versions of a project saved one after another into its folder ("s.flx",
+// then Save As "s2.flx" and "s3.flx") share the copies lying there: each
+// refers to the same files and no save writes one again. Worlds likewise.
+TEST(TextureCopyRule, VersionsSavedIntoOneFolderShareTheirCopies) {
+    SharedFolder f;
+    saveProject(f.plane, f.folder.path() / "s.flx", f.converter);
+    exportVRML(f.plane, f.folder.path() / "w.wrl", f.converter, f.progress);
+    const fs::path wood = f.witness("wood.jpg"), skin = f.witness("skin.bmp");
+    const fs::path worldWood = f.witness("wood_2.jpg"), worldSkin = f.witness("skin.jpg");
+
+    for (const char* version : {"s2.flx", "s3.flx"}) {
+        SCOPED_TRACE(version);
+        const fs::path project = f.folder.path() / version;
+        EXPECT_TRUE(saveProject(f.plane, project, f.converter).textureCopyErrors.empty());
+        EXPECT_EQ(lastLines(project, 4), (std::vector<std::string>{"\"wood.jpg\"", "\"\"", "\"\"", "\"skin.bmp\""}));
+    }
+    exportVRML(f.plane, f.folder.path() / "w2.wrl", f.converter, f.progress);
+    EXPECT_EQ(worldUrls(f.folder.path() / "w2.wrl"), worldUrls(f.folder.path() / "w.wrl"));
+
+    EXPECT_TRUE(f.stillThere("wood.jpg", wood));
+    EXPECT_TRUE(f.stillThere("skin.bmp", skin));
+    EXPECT_TRUE(f.stillThere("wood_2.jpg", worldWood));
+    EXPECT_TRUE(f.stillThere("skin.jpg", worldSkin));
+    EXPECT_EQ(f.folder.names(),
+              (std::vector<std::string>{".witness-skin.bmp", ".witness-skin.jpg", ".witness-wood.jpg",
+                                        ".witness-wood_2.jpg", "s.flx", "s2.flx", "s3.flx", "skin.bmp", "skin.jpg",
+                                        "w.wrl", "w2.wrl", "wood.jpg", "wood_2.jpg"}));
+}
+
+// The copy with the same bytes is found under a numbered name too, as far as
+// the numbering goes: past the user's own "wood.jpg", a later version
+// refers to the "wood_2.jpg" an earlier one wrote. A file of a copy's name
+// that holds other bytes stays as it is.
+TEST(TextureCopyRule, ANumberedCopyWithTheSameBytesIsShared) {
+    SharedFolder f;
+    f.folder.write("wood.jpg", "a picture of the user's");
+    saveProject(f.plane, f.folder.path() / "s.flx", f.converter);
+    ASSERT_EQ(lastLines(f.folder.path() / "s.flx", 4)[0], "\"wood_2.jpg\"");
+    const fs::path copy = f.witness("wood_2.jpg");
+
+    saveProject(f.plane, f.folder.path() / "s2.flx", f.converter);
+
+    EXPECT_EQ(lastLines(f.folder.path() / "s2.flx", 4)[0], "\"wood_2.jpg\"");
+    EXPECT_TRUE(f.stillThere("wood_2.jpg", copy));
+    EXPECT_FALSE(fs::exists(f.folder.path() / "wood_3.jpg"));
+    EXPECT_EQ(f.copy("wood.jpg"), "a picture of the user's");
+}
+
+// A world gives one image two copies when one part turns it and another
+// does not (a wing panel's and the fin's), so neither copy takes the
+// other's place.
+TEST(TextureCopyRule, ATurnedAndAnUnturnedCopyOfOneImageKeepTheirOwnNames) {
+    SharedFolder f;
+    f.plane.fin.setTexture(f.plane.mainWing.wing(1).texture_filename());
+    exportVRML(f.plane, f.world, f.converter, f.progress);
+    const std::vector<std::string> urls = worldUrls(f.world);
+    ASSERT_EQ(urls.size(), 7u);
+    EXPECT_EQ(urls[0], "\"wood.jpg\"");
+    EXPECT_EQ(urls[5], "\"wood_2.jpg\"");
+    EXPECT_NE(f.copy("wood.jpg"), f.copy("wood_2.jpg"));
+    EXPECT_EQ(f.converter.encodings.size(), 2u);
 }
 
 // A copy that another project in the folder refers to as well (a project
@@ -132,14 +212,17 @@ TEST(TextureCopyRule, ACopyAnotherFileRefersToIsNeverReplaced) {
     const std::string other = f.images.write("other/wood.jpg", "other wood");
     f.converter.addImage(other, 8, 8);
     f.plane.mainWing.wing(1).setTexture(other);
-    f.converter.saves.clear();
+    const std::string wood = f.copy("wood.jpg");
+    const fs::path skin = f.witness("skin.bmp");
     saveProject(f.plane, f.project, f.converter);
 
-    // Both copies are shared, so both are numbered, the fin's too.
-    EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"wood_2.jpg\"", "\"\"", "\"\"", "\"skin_2.bmp\""}));
-    EXPECT_EQ(f.copy("wood.jpg"), "bmp copy");
-    ASSERT_EQ(f.converter.saves.size(), 2u);
-    EXPECT_EQ(f.converter.saves[0].path, (f.folder.path() / "wood_2.jpg").string());
+    // Both copies are shared: the panel's, of another image now, is
+    // numbered; the fin's, of the same image, is the same file still.
+    EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"wood_2.jpg\"", "\"\"", "\"\"", "\"skin.bmp\""}));
+    EXPECT_EQ(f.copy("wood.jpg"), wood);
+    EXPECT_EQ(f.kindOf("wood_2.jpg"), "bmp copy");
+    EXPECT_NE(f.copy("wood_2.jpg"), wood);
+    EXPECT_TRUE(f.stillThere("skin.bmp", skin));
 }
 
 // Any other file lying in the folder under a copy's name stays: the copy is
@@ -150,6 +233,35 @@ TEST(TextureCopyRule, AFileNoPartOrCopyOwnsIsNotReplacedEither) {
     saveProject(f.plane, f.project, f.converter);
     EXPECT_EQ(f.projectNames()[0], "\"wood_2.jpg\"");
     EXPECT_EQ(f.copy("wood.jpg"), "a picture of the user's");
+}
+
+// A copy is written over a symbolic link standing at its name (a project
+// folder unpacked from an archive may hold one), never through it; a copy
+// that cannot be put in place is listed and the project is saved all the
+// same, with no temporary left behind.
+TEST(TextureCopyRule, ACopyReplacesALinkAtItsNameAndAFailedCopyIsListed) {
+    SharedFolder f;
+    saveProject(f.plane, f.project, f.converter);
+    const std::string notes = f.images.write("notes.txt", "7 bytes");
+    fs::remove(f.folder.path() / "wood.jpg");
+    fs::create_symlink(notes, f.folder.path() / "wood.jpg");
+    fs::remove(f.folder.path() / "skin.bmp");
+    fs::create_directories(f.folder.path() / "skin.bmp" / "inside");
+    f.converter.addImage(f.plane.mainWing.wing(1).texture_filename(), 32, 8);
+    f.converter.addImage(f.plane.fin.texture_filename(), 32, 8);
+    f.plane.mainWing.wing(1).span = 612.5;
+
+    const ProjectSaveResult saved = saveProject(f.plane, f.project, f.converter);
+
+    EXPECT_EQ(TempDir::read(notes), "7 bytes");
+    EXPECT_FALSE(fs::is_symlink(f.folder.path() / "wood.jpg"));
+    EXPECT_EQ(f.kindOf("wood.jpg"), "bmp copy");
+    ASSERT_EQ(saved.textureCopyErrors.size(), 1u);
+    EXPECT_NE(saved.textureCopyErrors[0].find("skin.bmp"), std::string::npos) << saved.textureCopyErrors[0];
+    Plane reopened = testing::newDefaultPlane();
+    ASSERT_EQ(readProject(reopened, f.project).status, ProjectReadStatus::Read);
+    EXPECT_EQ(reopened.mainWing.wing(1).span, 612.5);
+    EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"plane.flx", "skin.bmp", "wood.jpg"}));
 }
 
 // A FIFO where a save would read (the earlier version of the file it

@@ -65,7 +65,7 @@ TEST_F(VrmlExportTest, DefaultAircraftGivesSevenGroupsAndAnExactBox) {
     EXPECT_EQ(text[text.size() - 2], "  ]");
     EXPECT_EQ(text.back(), "}");
     EXPECT_TRUE(result.textureCopyErrors.empty());
-    EXPECT_TRUE(converter.saves.empty());
+    EXPECT_TRUE(converter.encodings.empty());
 
     // The box group: translation at the box centre, colour by kind.
     const ElectroBox& box = plane.equipment.box(1);
@@ -141,12 +141,12 @@ TEST_F(VrmlExportTest, TexturesAreCopiedOncePerPartUnderDistinctNames) {
     const auto text = exportWorld();
     EXPECT_EQ(urls(text), (std::vector<std::string>{"\"wood.jpg\"", "\"wood.jpg\"", "\"\"", "\"\"", "\"wood_2.jpg\"",
                                                     "\"missing.jpg\"", "\"\""}));
-    ASSERT_EQ(converter.saves.size(), 2u);
-    EXPECT_EQ(converter.saves[0].path, (dir.path() / "wood.jpg").string());
-    EXPECT_EQ(converter.saves[1].path, (dir.path() / "wood_2.jpg").string());
+    ASSERT_EQ(converter.encodings.size(), 2u);
+    EXPECT_EQ(FakeImageConverter::firstLine(TempDir::read(dir.path() / "wood.jpg")), "jpeg copy");
+    EXPECT_EQ(FakeImageConverter::firstLine(TempDir::read(dir.path() / "wood_2.jpg")), "jpeg copy");
     // The wing's copy is turned a quarter turn, the fuselage's is not.
-    EXPECT_GT(converter.saves[0].height, converter.saves[0].width);
-    EXPECT_GT(converter.saves[1].width, converter.saves[1].height);
+    EXPECT_GT(converter.encodings[0].height, converter.encodings[0].width);
+    EXPECT_GT(converter.encodings[1].width, converter.encodings[1].height);
     ASSERT_EQ(result.textureCopyErrors.size(), 1u);
     EXPECT_NE(result.textureCopyErrors[0].find("missing.png"), std::string::npos);
     EXPECT_EQ(TempDir::read(planeWorld), "a picture beside the world");
@@ -226,7 +226,7 @@ TEST_F(VrmlExportTest, AFailedExportLeavesThePreviousWorldAndWritesNoCopies) {
     plane.fuselages.fuselage(1).shift = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(exportVRML(plane, world, converter, progress), WriteError);
     EXPECT_EQ(TempDir::read(world), "previous world");
-    EXPECT_TRUE(converter.saves.empty());
+    EXPECT_FALSE(fs::exists(dir.path() / "wood.jpg"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 

@@ -570,6 +570,55 @@ TEST(ToolbarCommands, SaveThenOpenGivesTheAircraftBack) {
     EXPECT_EQ(main.fuselageManager().ListView->topLevelItem(2)->text(1), "Hidden");
 }
 
+// Save As under a new name in the same folder ("s.flx", then "s2.flx" and
+// "s3.flx") refers to the texture copies the first save wrote: no save
+// writes them again. A changed image gets a copy of its own, and the copy
+// the earlier versions refer to stays as it was.
+TEST(ToolbarCommands, VersionsSavedIntoOneFolderShareTheirTextureCopies) {
+    testing::TempDir images;
+    testing::TempDir dir;
+    const auto writePhoto = [&](const std::string& name, Qt::GlobalColor colour) {
+        QImage photo(24, 16, QImage::Format_RGB32);
+        photo.fill(colour);
+        EXPECT_TRUE(photo.save(qPath(images.path() / name), "JPEG"));
+        return qPath(images.path() / name);
+    };
+    testing::EditorWindow editor;
+    MainWindow& main = editor.startSettled();
+    for (const auto& [tab, photo] : {std::pair{ParameterTab::Wing, writePhoto("photoA.jpg", Qt::darkGreen)},
+                                     std::pair{ParameterTab::Fin, writePhoto("photoB.jpg", Qt::darkRed)}}) {
+        main.setTab(tab);
+        editor.dialogs.openChoices = {{photo, 3}};
+        main.Bar_ButtonClick("Open");
+    }
+    const auto saveAs = [&](const std::string& name) {
+        editor.dialogs.saveChoices = {{qPath(dir.path() / name), 1}};
+        main.Bar_ButtonClick("Save");
+        EXPECT_TRUE(main.state().savedProject) << name;
+        Plane saved;
+        newPlane(saved);
+        readProject(saved, dir.path() / name);
+        return std::pair{fs::path(saved.mainWing.wing(1).texture_filename()).filename().string(),
+                         fs::path(saved.fin.texture_filename()).filename().string()};
+    };
+    const std::pair<std::string, std::string> copies{"photoA.jpg", "photoB.jpg"};
+    EXPECT_EQ(saveAs("s.flx"), copies);
+    // Second names for the copies, to tell whether a save replaced them.
+    fs::create_hard_link(dir.path() / "photoA.jpg", images.path() / "first A");
+    fs::create_hard_link(dir.path() / "photoB.jpg", images.path() / "first B");
+    EXPECT_EQ(saveAs("s2.flx"), copies);
+    EXPECT_EQ(saveAs("s3.flx"), copies);
+    EXPECT_TRUE(fs::equivalent(dir.path() / "photoA.jpg", images.path() / "first A"));
+    EXPECT_TRUE(fs::equivalent(dir.path() / "photoB.jpg", images.path() / "first B"));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"photoA.jpg", "photoB.jpg", "s.flx", "s2.flx", "s3.flx"}));
+
+    writePhoto("photoA.jpg", Qt::darkBlue);
+    main.plane().mainWing.wing(1).setTexture((images.path() / "photoA.jpg").string());
+    EXPECT_EQ(saveAs("s4.flx"), (std::pair<std::string, std::string>{"photoA_2.jpg", "photoB.jpg"}));
+    EXPECT_TRUE(fs::equivalent(dir.path() / "photoA.jpg", images.path() / "first A"));
+    EXPECT_TRUE(editor.dialogs.warnings.empty());
+}
+
 // The colour dialog opens on the packed colour of the part of the open tab
 // (components rounded, halves to even, kept within 0 to 255) and stores the
 // colour chosen; a cancel changes nothing. On the electronics tab the dialog

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,9 +16,8 @@ namespace ferlo::testing {
 // as the real converter does.
 class FakeImageConverter : public ImageConverter {
 public:
-    struct Save {
+    struct Encoding {
         std::string kind;  // "jpeg" or "bmp"
-        std::string path;
         int width, height;
     };
 
@@ -28,7 +26,7 @@ public:
         return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x * 7 + y * 3)};
     }
 
-    void addImage(const std::string& path, int width, int height) { images_[path] = {width, height, pattern}; }
+    void addImage(const std::string& path, int width, int height) { images_[path] = {width, height, pattern, path}; }
 
     // The image is kept whole; `decodeSize` hears its size, as from a header.
     using ImageConverter::load;
@@ -41,40 +39,51 @@ public:
     }
     void turnQuarter() override {
         const Image old = current_;
-        current_ = {old.height, old.width, [old](int x, int y) { return old.pixel(y, old.height - 1 - x); }};
+        current_ = {old.height, old.width, [old](int x, int y) { return old.pixel(y, old.height - 1 - x); },
+                    old.made + ", turned"};
     }
     int width() const override { return current_.width; }
     int height() const override { return current_.height; }
     void resize(int width, int height) override {
         const Image old = current_;
-        current_ = {width, height, [old, width, height](int x, int y) {
+        current_ = {width, height,
+                    [old, width, height](int x, int y) {
                         return old.pixel(static_cast<int>(static_cast<long long>(x) * old.width / width),
                                          static_cast<int>(static_cast<long long>(y) * old.height / height));
-                    }};
+                    },
+                    old.made + ", " + std::to_string(width) + " x " + std::to_string(height)};
     }
     PixelRGB pixel(int x, int y) const override {
         if (failPixelRead) throw ImageError("fake", "pixel read failed");
         if (x < 0 || y < 0 || x >= current_.width || y >= current_.height) return {};
         return current_.pixel(x, y);
     }
-    void saveJpeg(const std::string& path) const override { save("jpeg", path); }
-    void saveBitmap(const std::string& path) const override { save("bmp", path); }
+    std::string encodeJpeg() const override { return encode("jpeg"); }
+    std::string encodeBitmap() const override { return encode("bmp"); }
+
+    // What a file holds, told by its first line: "bmp copy" or "jpeg copy"
+    // for the copies of this converter.
+    static std::string firstLine(const std::string& bytes) { return bytes.substr(0, bytes.find('\n')); }
 
     int loads = 0;
     bool failPixelRead = false;
-    mutable std::vector<Save> saves;
+    mutable std::vector<Encoding> encodings;
 
 private:
     struct Image {
         int width = 0;
         int height = 0;
         std::function<PixelRGB(int, int)> pixel;
+        std::string made;  // how: the file, then each turn and resize
     };
 
-    // Leaves a marker file, so that a test sees which files a copy replaced.
-    void save(const std::string& kind, const std::string& path) const {
-        saves.push_back({kind, path, current_.width, current_.height});
-        std::ofstream(path) << kind << " copy";
+    // The kind of copy on the first line, so that a test sees which file a
+    // copy went to, then how the image was made: the same image made the
+    // same way gives the same bytes, as it does with real images.
+    std::string encode(const std::string& kind) const {
+        if (current_.width == 0) throw ImageError("fake", "no image to encode");
+        encodings.push_back({kind, current_.width, current_.height});
+        return kind + " copy\n" + current_.made;
     }
 
     std::map<std::string, Image> images_;

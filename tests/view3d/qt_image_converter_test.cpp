@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -27,7 +26,6 @@
 #include "editor/drawing/tracing_pictures.h"
 #include "support/bitmap_file.h"
 #include "support/default_aircraft.h"
-#include "support/file_size_limit.h"
 #include "support/gif_file.h"
 #include "support/interlaced_png.h"
 #include "support/jpeg_scan_flood.h"
@@ -200,10 +198,6 @@ TEST(QtImageConverter, JpegPixelsArriveClose) {
     EXPECT_LE(worst, 12);
 }
 
-std::string fileStart(const std::string& path, std::size_t count) {
-    return testing::TempDir::read(path).substr(0, count);
-}
-
 TEST(QtImageConverter, CopiesAreTwentyFourBitBitmapsAndJpegs) {
     const testing::TempDir sources;
     const testing::TempDir project;
@@ -211,9 +205,8 @@ TEST(QtImageConverter, CopiesAreTwentyFourBitBitmapsAndJpegs) {
 
     // A JPEG source keeps its title in the project: a bitmap named ".jpg".
     const std::string photo = writeImage(sources, "photo.jpg", "JPEG", 300, 400, smoothColour);
-    saveTarget(converter, photo, "photo.jpg", project.path());
-    const std::string copy = (project.path() / "photo.jpg").string();
-    const std::string header = fileStart(copy, 30);
+    const std::string copy = project.write("photo.jpg", bitmapCopyBytes(converter, photo));
+    const std::string header = testing::TempDir::read(copy).substr(0, 30);
     ASSERT_EQ(header.size(), 30u);
     EXPECT_EQ(header.substr(0, 2), "BM");
     EXPECT_EQ(static_cast<unsigned char>(header[28]) | static_cast<unsigned char>(header[29]) << 8, 24);
@@ -223,9 +216,8 @@ TEST(QtImageConverter, CopiesAreTwentyFourBitBitmapsAndJpegs) {
 
     // The JPEG copy of a bitmap for the world file, turned like the wing half's texture.
     const std::string bitmap = writeImage(sources, "wing.bmp", "BMP", 300, 400, smoothColour);
-    EXPECT_EQ(convertJPG(converter, bitmap, "wing.bmp", project.path()), "wing.jpg");
-    const std::string jpeg = (project.path() / "wing.jpg").string();
-    EXPECT_EQ(fileStart(jpeg, 3), "\xFF\xD8\xFF");
+    const std::string jpeg = project.write("wing.jpg", jpegCopyBytes(converter, bitmap, true));
+    EXPECT_EQ(testing::TempDir::read(jpeg).substr(0, 3), "\xFF\xD8\xFF");
     QImageReader reader(QString::fromStdString(jpeg));
     reader.setDecideFormatFromContent(true);
     EXPECT_EQ(reader.format(), "jpeg");
@@ -253,8 +245,8 @@ TEST(QtImageConverter, UnusableFilesAreImageErrors) {
         EXPECT_THROW(converter.load(file), ImageError) << file;
         EXPECT_EQ(converter.width(), 0) << file;
     }
-    // Nothing loaded, nothing to write.
-    EXPECT_THROW(converter.saveBitmap((dir.path() / "out.bmp").string()), WriteError);
+    // Nothing loaded, nothing to encode.
+    EXPECT_THROW(converter.encodeBitmap(), ImageError);
 
     Services services;
     SymWingSections panel = testing::defaultWingPanel();
@@ -357,7 +349,7 @@ TEST(QtImageConverter, HostileHeadersAndDamagedFilesAreRefusedWithTheReason) {
         EXPECT_FALSE(half.texture_loaded);
         EXPECT_EQ(services.notifier.takePending(),
                   (std::vector<TextureFailure>{{kWingSectionTextureError, c.file, c.reason}}));
-        EXPECT_THROW(saveTarget(services.converter, c.file, "copy.bmp", dir.path() / "copies"), ImageError);
+        EXPECT_THROW(bitmapCopyBytes(services.converter, c.file), ImageError);
     }
 }
 
@@ -529,54 +521,6 @@ TEST(QtImageConverter, FilesOfEveryLayoutLoad) {
         }
         EXPECT_LE(worst, c.tolerance);
     }
-}
-
-TEST(QtImageConverter, AnUnwritableCopyIsAWriteError) {
-    const testing::TempDir dir;
-    QtImageConverter converter;
-    converter.load(writeImage(dir, "a.bmp", "BMP", 64, 64, smoothColour));
-    std::filesystem::create_directory(dir.path() / "folder.jpg");
-    const std::string previous = dir.write("full.bmp", "the previous copy");
-    struct Case {
-        std::string path;
-        int error;             // the system's reason
-        rlim_t fileSizeLimit;  // 0: none
-    };
-    for (const Case& c : {Case{(dir.path() / "no-such-folder" / "a.jpg").string(), ENOENT, 0},
-                          Case{(dir.path() / "folder.jpg").string(), EISDIR, 0}, Case{previous, EFBIG, 1000}}) {
-        try {
-            std::optional<testing::FileSizeLimit> limit;
-            if (c.fileSizeLimit > 0) limit.emplace(c.fileSizeLimit);
-            converter.saveBitmap(c.path);
-            ADD_FAILURE() << c.path << " written";
-        } catch (const WriteError& e) {
-            const std::string reason = std::system_category().message(c.error);
-            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
-        }
-    }
-    EXPECT_EQ(testing::TempDir::read(previous), "the previous copy");
-    EXPECT_EQ(dir.names(), (std::vector<std::string>{"a.bmp", "folder.jpg", "full.bmp"}));
-}
-
-// A copy replaces a symbolic link standing at its name (a project folder
-// unpacked from an archive may hold one) instead of writing the image into
-// whatever the link points to.
-TEST(QtImageConverter, ACopyReplacesALinkAtItsName) {
-    const testing::TempDir dir;
-    QtImageConverter converter;
-    converter.load(writeImage(dir, "a.bmp", "BMP", 64, 64, smoothColour));
-    const std::string notes = dir.write("notes.txt", "7 bytes");
-    for (const char* copy : {"wood.jpg", "wood.bmp"}) {
-        std::filesystem::create_symlink(notes, dir.path() / copy);
-    }
-    converter.saveJpeg((dir.path() / "wood.jpg").string());
-    converter.saveBitmap((dir.path() / "wood.bmp").string());
-    EXPECT_EQ(testing::TempDir::read(notes), "7 bytes");
-    EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / "wood.jpg"));
-    EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / "wood.bmp"));
-    EXPECT_EQ(fileStart((dir.path() / "wood.jpg").string(), 3), "\xFF\xD8\xFF");
-    EXPECT_EQ(fileStart((dir.path() / "wood.bmp").string(), 2), "BM");
 }
 
 // An image file the user points at that is no regular file is refused with
