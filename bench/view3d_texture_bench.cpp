@@ -53,16 +53,13 @@ void BM_JpegToTextureBytes(benchmark::State& state) {
     const std::string file = largeJpeg();
     QtImageConverter converter;
     ConversionProgressWindow progress;
-    bool loaded = false;
-    std::int32_t xtex = 0, ytex = 0;
-    TexturePixels bytes;
-    const TextureFields fields{file, loaded, xtex, ytex, bytes};
+    PartTexture texture;
     TextureSteps steps;
     steps.quarterTurn = state.range(0) != 0;
     for (auto _ : state) {
-        loaded = false;
-        loadPartTexture(fields, steps, converter, progress);
-        benchmark::DoNotOptimize(bytes.get());
+        texture.assign(file);
+        texture.load(steps, converter, progress);
+        benchmark::DoNotOptimize(texture.pixels.get());
     }
 }
 

@@ -50,44 +50,42 @@ std::vector<std::uint8_t> readPixels(const ImageConverter& converter, TextureSiz
 
 }  // namespace
 
-void loadPartTexture(const TextureFields& part, const TextureSteps& steps, ImageConverter& converter,
-                     ConversionProgress& progress) {
-    if (part.texture_filename.empty() || part.texture_loaded) return;
+void PartTexture::load(const TextureSteps& steps, ImageConverter& converter, ConversionProgress& progress) {
+    if (path_.empty() || loaded) return;
     TextureSize size;
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> read;
     {
         ProgressScope scope(progress);
-        size = loadPowerOfTwoImage(converter, part.texture_filename, steps.quarterTurn);
+        size = loadPowerOfTwoImage(converter, path_, steps.quarterTurn);
         try {
-            bytes = readPixels(converter, size, progress);
+            read = readPixels(converter, size, progress);
         } catch (const std::bad_alloc&) {
-            throw ImageError(part.texture_filename, "not enough memory for the texture");
+            throw ImageError(path_, "not enough memory for the texture");
         }
     }
-    part.xtex = size.width;
-    part.ytex = size.height;
-    part.texture_bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    part.texture_loaded = true;
+    xtex = size.width;
+    ytex = size.height;
+    pixels = std::make_shared<const std::vector<std::uint8_t>>(std::move(read));
+    loaded = true;
     if (steps.afterLoad) steps.afterLoad();
 }
 
-void mapPartTexture(const TextureFields& part, const TextureSteps& steps, TextureContext& context) {
-    if (part.texture_filename.empty()) return;
-    loadPartTexture(part, steps, context.converter, context.progress);
-    context.upload.upload(part.xtex, part.ytex, bytesOf(part.texture_bytes), steps.wrap);
+void PartTexture::map(const TextureSteps& steps, TextureContext& context) {
+    if (path_.empty()) return;
+    load(steps, context.converter, context.progress);
+    context.upload.upload(xtex, ytex, bytes(), steps.wrap);
 }
 
-void mapPartTextureReporting(const TextureFields& part, const TextureSteps& steps, TextureContext& context,
-                             const char* message, std::string& reported) {
+void PartTexture::mapReporting(const TextureSteps& steps, TextureContext& context, const char* message) {
     try {
-        mapPartTexture(part, steps, context);
+        map(steps, context);
     } catch (const ImageError& error) {
-        if (reported == part.texture_filename) return;
-        reported = part.texture_filename;
-        context.notifier.textureFailed({message, part.texture_filename, error.reason()});
+        if (reportedFailure_ == path_) return;
+        reportedFailure_ = path_;
+        context.notifier.textureFailed({message, path_, error.reason()});
         return;
     }
-    reported.clear();
+    reportedFailure_.clear();
 }
 
 }  // namespace ferlo

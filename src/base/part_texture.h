@@ -6,18 +6,9 @@
 #include <vector>
 
 #include "base/texture_context.h"
+#include "base/texture_title.h"
 
 namespace ferlo {
-
-// The texture fields of a textured part (panel half, fin, fuselage), as
-// references into the part.
-struct TextureFields {
-    const std::string& texture_filename;  // full path; empty for no texture
-    bool& texture_loaded;
-    std::int32_t& xtex;
-    std::int32_t& ytex;
-    TexturePixels& texture_bytes;  // pixel (x, y) at (y * xtex + x) * 3: red, green, blue; none until loaded
-};
 
 // What differs between the parts' texture mappings.
 struct TextureSteps {
@@ -26,28 +17,53 @@ struct TextureSteps {
     std::function<void()> afterLoad;        // the part's texture coordinates, once the size is known
 };
 
-// The steps of a part's texture that need no OpenGL. Without an image, or
-// with the image loaded already, nothing happens. Otherwise it loads the
-// image, brings each side to the nearest power of two, copies its pixels into
-// new texture bytes of the part (the earlier ones are left to whoever still
-// shares them), marks it loaded and runs `afterLoad`. A failure
-// throws ImageError and leaves the part's fields as they were
-// (`texture_loaded` stays false, so the next call tries again); the progress
-// window is hidden on every way out.
-void loadPartTexture(const TextureFields& part, const TextureSteps& steps, ImageConverter& converter,
-                     ConversionProgress& progress);
+// The texture of a textured part (a panel half, the fin, a fuselage): the
+// image assigned to it and, once it is loaded, its size and pixels.
+class PartTexture {
+public:
+    // The image's full path; empty for none.
+    const std::string& filename() const { return path_; }
+    // Its title, the name the project file stores.
+    std::string title() const { return textureTitle(path_); }
+    // Assigns the image at `path` (empty for none): it is loaded at the next
+    // texture mapping, and a failure of it is reported again.
+    void assign(const std::string& path) {
+        path_ = path;
+        loaded = false;
+        reportedFailure_.clear();
+    }
 
-// A part's image decoded and handed to the context's upload: without an
-// image nothing at all; otherwise loadPartTexture, then the upload of the
-// bytes at every call. Failures as loadPartTexture's.
-void mapPartTexture(const TextureFields& part, const TextureSteps& steps, TextureContext& context);
+    // The steps of a texture mapping that need no OpenGL. Without an image,
+    // or with the image loaded already, nothing happens. Otherwise it loads
+    // the image, brings each side to the nearest power of two, copies its
+    // pixels into new pixels of the part (the earlier ones are left to
+    // whoever still shares them), marks it loaded and runs `afterLoad`. A
+    // failure throws ImageError and leaves the texture as it was (`loaded`
+    // stays false, so the next call tries again); the progress window is
+    // hidden on every way out.
+    void load(const TextureSteps& steps, ImageConverter& converter, ConversionProgress& progress);
+    // The image decoded and handed to the context's upload: without an image
+    // nothing at all; otherwise `load`, then the upload of the pixels at every
+    // call. Failures as `load`'s.
+    void map(const TextureSteps& steps, TextureContext& context);
+    // `map` for a part the 3D view draws: a failing image is reported to the
+    // context's notifier under `message` (the first line the user sees) with
+    // the file and the reason, once until it loads or another image is
+    // assigned; the texture is left as it was.
+    void mapReporting(const TextureSteps& steps, TextureContext& context, const char* message);
 
-// mapPartTexture for a part the 3D view draws: a failing image is reported to
-// the context's notifier under `message` (the first line the user sees) with
-// the file and the reason, once until it loads or `reported` is cleared (the
-// part clears it when a new image is assigned); the part is left as it was.
-// `reported` holds the image whose failure was reported last.
-void mapPartTextureReporting(const TextureFields& part, const TextureSteps& steps, TextureContext& context,
-                             const char* message, std::string& reported);
+    // The pixel bytes: pixel (x, y) at (y * xtex + x) * 3, red, green, blue;
+    // none until loaded.
+    const std::vector<std::uint8_t>& bytes() const { return bytesOf(pixels); }
+
+    bool loaded = false;    // the image has been read into `pixels`
+    std::int32_t xtex = 0;  // power-of-two size of the loaded image; 0 before
+    std::int32_t ytex = 0;
+    TexturePixels pixels;  // shared: the image the 3D scene hands over
+
+private:
+    std::string path_;
+    std::string reportedFailure_;  // the image whose failure was reported last
+};
 
 }  // namespace ferlo

@@ -61,7 +61,7 @@ void decodeSceneTextures(Plane& plane, ImageConverter& converter, ConversionProg
 bool sceneTexturesWaiting(const Plane& plane) {
     bool waiting = false;
     readDrawnTexturedParts(plane, [&](const auto& part) {
-        waiting = waiting || (!part.texture_filename().empty() && !part.texture_loaded);
+        waiting = waiting || (!part.texture.filename().empty() && !part.texture.loaded);
     });
     return waiting;
 }

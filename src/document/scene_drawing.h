@@ -95,8 +95,9 @@ void forEachDrawnTexturedPart(PlaneType& plane, Visit visit) {
 // A part's decoded texture; none for a part without a loaded image.
 template <typename Part>
 std::optional<SceneTexture> partTexture(const Part& part) {
-    if (part.texture_filename().empty() || !part.texture_loaded) return std::nullopt;
-    return SceneTexture{part.xtex, part.ytex, part.texturePixels(), Part::kTextureWrap};
+    const PartTexture& texture = part.texture;
+    if (texture.filename().empty() || !texture.loaded) return std::nullopt;
+    return SceneTexture{texture.xtex, texture.ytex, texture.pixels, Part::kTextureWrap};
 }
 
 // A part's decoded texture, made current for what the part draws next

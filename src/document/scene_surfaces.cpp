@@ -83,7 +83,7 @@ void drawWingHalf(const WingSection& half, SceneSink& sink, bool right) {
     // u is negated before the test for -1, so on the right half a u of 1
     // gives no texture coordinate.
     const double sign = right ? -1.0 : 1.0;
-    const bool textured = half.texture_loaded;
+    const bool textured = half.texture.loaded;
     sink.begin(SceneSink::Primitive::TriangleStrip);
     for (int i = 1; i <= n; ++i) {
         vertexAvgNormal(sink, R(i), A(i), B(i), textured ? sign * half.texcoord1Get(i) : -1.0, textured ? 0.0 : -1.0);
@@ -109,7 +109,7 @@ template <typename Root, typename Tip>
 void drawFinSurface(const VertWingSection& fin, SceneSink& sink, Root R, Tip T, const SectionNormals& A,
                     const SectionNormals& B) {
     const int n = fin.nb;
-    const bool textured = fin.texture_loaded;
+    const bool textured = fin.texture.loaded;
     auto u1 = [&](int i) { return textured ? fin.texcoord1Get(i) : -1.0; };
     auto u2 = [&](int i) { return textured ? fin.texcoord2Get(i) : -1.0; };
     const double vRoot = textured ? 1.0 : -1.0;

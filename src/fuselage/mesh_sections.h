@@ -13,8 +13,8 @@
 #include "base/canvas.h"
 #include "base/dxf_writer.h"
 #include "base/geometry.h"
+#include "base/part_texture.h"
 #include "base/texture_context.h"
-#include "base/texture_title.h"
 #include "base/units.h"
 #include "base/value_reader.h"
 #include "base/value_writer.h"
@@ -66,9 +66,7 @@ public:
     std::int32_t selected_part = 0;   // hit code of the highlighted part
     // How the image meets texture coordinates outside 0..1: repeated.
     static constexpr TextureWrap kTextureWrap = TextureWrap::Repeat;
-    bool texture_loaded = false;
-    std::int32_t xtex = 0;  // power-of-two texture size, set when the image is loaded
-    std::int32_t ytex = 0;
+    PartTexture texture;
 
     // `paint` while nothing is grabbed, and the hit code of nothing in every view.
     static constexpr std::int32_t kIdlePaint = 4;
@@ -147,17 +145,11 @@ public:
     ColorRGB colorGet() const { return color; }
     void colorSet(const ColorRGB& value) { color = value; }
 
-    // The texture image: its full path (empty for none) and its title, the
-    // name the project file stores.
-    const std::string& texture_filename() const { return texturePath; }
-    std::string qualified_texture_filename() const { return textureTitle(texturePath); }
-    // Assigns the image at `path` (empty for none), loaded at the next
-    // texture mapping.
-    void setTexture(const std::string& path) {
-        texturePath = path;
-        texture_loaded = false;
-        reportedTextureFailure.clear();
-    }
+    // The texture image: its full path (empty for none), its title (the name
+    // the project file stores), and its assignment (see PartTexture::assign).
+    const std::string& texture_filename() const { return texture.filename(); }
+    std::string qualified_texture_filename() const { return texture.title(); }
+    void setTexture(const std::string& path) { texture.assign(path); }
 
     // ---- Cross-section outline and 3D mesh (mesh_sections_outline.cpp) ----
 
@@ -235,7 +227,7 @@ public:
     // coordinates of the last `create` leave 0..1 (sections ahead of
     // position 0). A failing image is reported to the context's notifier
     // (kFuselageTextureError) once, until it loads or a new image is
-    // assigned, and leaves `texture_loaded` false, so the next call tries
+    // assigned, and leaves the texture not loaded, so the next call tries
     // again.
     void textureMap(TextureContext& context);
 
@@ -407,11 +399,6 @@ public:
     // (not even the clearing) for `sel_sec` outside 1..nb_sections: the box
     // keeps its picture.
     void drawSection(Canvas& box) const;
-
-    // The texture pixels, 3 bytes a pixel, rows of `xtex` pixels.
-    const std::vector<std::uint8_t>& textureBytes() const { return bytesOf(texture_bytes); }
-    // The same, shared: the image the 3D scene hands over.
-    const TexturePixels& texturePixels() const { return texture_bytes; }
 
 private:
     using SectionArray = std::vector<double> MeshSections::*;
@@ -588,9 +575,6 @@ private:
     std::vector<std::int16_t> sec_index;  // display index to storage slot; slot 0 unused
     PointGrid<Point2D> mesh_texcoords;
     ColorRGB color;
-    std::string texturePath;
-    TexturePixels texture_bytes;
-    std::string reportedTextureFailure;  // the image whose failure was reported last
 
     // ---- Side view: the profile drawn last, in screen pixels, by display
     // index (element 0 unused); sized with the sections by initArrays. Only

@@ -1,4 +1,3 @@
-#include "base/part_texture.h"
 #include "fuselage/mesh_sections.h"
 
 namespace ferlo {
@@ -6,9 +5,7 @@ namespace ferlo {
 // The texture coordinates come from `create` and do not depend on the
 // image, so nothing follows the load.
 void MeshSections::textureMap(TextureContext& context) {
-    mapPartTextureReporting({texturePath, texture_loaded, xtex, ytex, texture_bytes},
-                            {.quarterTurn = false, .wrap = kTextureWrap, .afterLoad = {}}, context,
-                            kFuselageTextureError, reportedTextureFailure);
+    texture.mapReporting({.quarterTurn = false, .wrap = kTextureWrap, .afterLoad = {}}, context, kFuselageTextureError);
 }
 
 }  // namespace ferlo

@@ -87,9 +87,8 @@ void SymWingSections::loadTexture(ImageConverter& converter, ConversionProgress&
 }
 
 void SymWingSections::setTexture(const std::string& path) {
-    texturePath = path;
-    Left.setTexture(path);
-    Right.setTexture(path);
+    Left.texture.assign(path);
+    Right.texture.assign(path);
 }
 
 Point3D SymWingSections::airfoilPointGet(int i) const {

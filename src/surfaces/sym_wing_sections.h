@@ -8,7 +8,6 @@
 #include "base/dxf_writer.h"
 #include "base/geometry.h"
 #include "base/screen_outline.h"
-#include "base/texture_title.h"
 #include "base/value_reader.h"
 #include "base/value_writer.h"
 #include "base/view_state.h"
@@ -67,10 +66,10 @@ public:
     // std::overflow_error and leaves the panel as it was.
     void rescale(double k);
 
-    // The texture image: its full path (empty for none) and its title, the
-    // name the project file stores.
-    const std::string& texture_filename() const { return texturePath; }
-    std::string qualified_texture_filename() const { return textureTitle(texturePath); }
+    // The texture image of both halves: its full path (empty for none) and
+    // its title, the name the project file stores.
+    const std::string& texture_filename() const { return Left.texture.filename(); }
+    std::string qualified_texture_filename() const { return Left.texture.title(); }
     // Assigns the image at `path` (empty for none) to both halves: each loads
     // it at its next texture mapping and reports a failure of it again.
     void setTexture(const std::string& path);
@@ -183,7 +182,6 @@ private:
     std::vector<Point2D> side_pts;
     QuadOutline htop_pts{};
     QuadOutline htop_mirror_pts{};
-    std::string texturePath;
 };
 
 }  // namespace ferlo

@@ -12,7 +12,6 @@
 #include "base/part_texture.h"
 #include "base/screen_outline.h"
 #include "base/texture_context.h"
-#include "base/texture_title.h"
 #include "base/value_reader.h"
 #include "base/value_writer.h"
 #include "base/view_state.h"
@@ -53,9 +52,7 @@ public:
     std::int32_t selected_part = 0;   // hit code of the last hover test
     // How the image meets texture coordinates outside 0..1.
     static constexpr TextureWrap kTextureWrap = TextureWrap::Clamp;
-    bool texture_loaded = false;
-    std::int32_t xtex = 0;  // power-of-two texture size, set when the image is loaded
-    std::int32_t ytex = 0;
+    PartTexture texture;
 
     // Hit codes of the Front and Side views.
     static constexpr std::int32_t kHitTipEdge = 0;
@@ -81,17 +78,11 @@ public:
 
     bool isTwin() const { return offset1 != 0.0 || offset2 != 0.0; }
 
-    // The texture image: its full path (empty for none) and its title, the
-    // name the project file stores.
-    const std::string& texture_filename() const { return texturePath; }
-    std::string qualified_texture_filename() const { return textureTitle(texturePath); }
-    // Assigns the image at `path` (empty for none), loaded at the next
-    // texture mapping.
-    void setTexture(const std::string& path) {
-        texturePath = path;
-        texture_loaded = false;
-        reportedTextureFailure.clear();
-    }
+    // The texture image: its full path (empty for none), its title (the name
+    // the project file stores), and its assignment (see PartTexture::assign).
+    const std::string& texture_filename() const { return texture.filename(); }
+    std::string qualified_texture_filename() const { return texture.title(); }
+    void setTexture(const std::string& path) { texture.assign(path); }
 
     // A new project's fin: a single fin with the default geometry, colour and
     // no texture; its 3D sections are rebuilt.
@@ -144,7 +135,7 @@ public:
     void saveDXF_vtop(DxfFile& file) const;
 
     // The 3D root and tip sections from the built-in symmetric profile, and
-    // their texture coordinates while `texture_loaded` is set.
+    // their texture coordinates while the texture is loaded.
     void create();
     // Loads the texture image once per assignment (no turn), rebuilds the
     // sections with their texture coordinates, and uploads the texture at
@@ -166,11 +157,6 @@ public:
     double texcoord2Get(int i) const;
     ColorRGB colorGet() const { return color; }
     void colorSet(const ColorRGB& value) { color = value; }
-
-    // The texture pixels, 3 bytes a pixel, rows of `xtex` pixels.
-    const std::vector<std::uint8_t>& textureBytes() const { return bytesOf(texture_bytes); }
-    // The same, shared: the image the 3D scene hands over.
-    const TexturePixels& texturePixels() const { return texture_bytes; }
 
 private:
     enum class RecordLayout { Current, V101, V030, V0212 };
@@ -201,18 +187,14 @@ private:
     void drawSideLit(const ViewContext& ctx, const EdgeSelection& lit);
 
     std::vector<Point3D> computeSection(const Point3D& origin, double chord, double thickness) const;
-    // The fin's texture fields and what its texture procedure does.
-    TextureFields textureFields();
+    // What the fin's texture mapping does.
     TextureSteps textureSteps();
 
     ColorRGB color;
-    std::string texturePath;
     std::vector<Point3D> root_section;
     std::vector<Point3D> tip_section;
     std::vector<double> root_texcoords;
     std::vector<double> tip_texcoords;
-    TexturePixels texture_bytes;
-    std::string reportedTextureFailure;  // the image whose failure was reported last
     // The screen outlines last computed for the drawing area.
     QuadOutline front_pts{};
     // Whether the stored Front outline is a twin fin's: it is drawn, and so

@@ -55,10 +55,10 @@ void VertWingSection::create() {
     const Point3D tipOrigin{pos1 + pos2, offset1 + offset2, shift + span};
     root_section = computeSection(rootOrigin, length1, thickness1);
     tip_section = computeSection(tipOrigin, length2, thickness2);
-    if (texture_loaded) {
+    if (texture.loaded) {
         // Both sections measure u from the root leading edge in units of the span.
-        root_texcoords = planformTexcoords(root_section, nb, pos1, span, xtex, ytex);
-        tip_texcoords = planformTexcoords(tip_section, nb, pos1, span, xtex, ytex);
+        root_texcoords = planformTexcoords(root_section, nb, pos1, span, texture.xtex, texture.ytex);
+        tip_texcoords = planformTexcoords(tip_section, nb, pos1, span, texture.xtex, texture.ytex);
     }
 }
 
@@ -86,8 +86,6 @@ std::vector<Point3D> VertWingSection::computeSection(const Point3D& origin, doub
     return section;
 }
 
-TextureFields VertWingSection::textureFields() { return {texturePath, texture_loaded, xtex, ytex, texture_bytes}; }
-
 // The image as loaded (no turn), clamped; `create` gives the sections their
 // texture coordinates once the size is known.
 TextureSteps VertWingSection::textureSteps() {
@@ -95,11 +93,11 @@ TextureSteps VertWingSection::textureSteps() {
 }
 
 void VertWingSection::textureMap(TextureContext& context) {
-    mapPartTextureReporting(textureFields(), textureSteps(), context, kFinTextureError, reportedTextureFailure);
+    texture.mapReporting(textureSteps(), context, kFinTextureError);
 }
 
 void VertWingSection::loadTexture(ImageConverter& converter, ConversionProgress& progress) {
-    loadPartTexture(textureFields(), textureSteps(), converter, progress);
+    texture.load(textureSteps(), converter, progress);
 }
 
 }  // namespace ferlo

@@ -21,7 +21,7 @@ void WingSection::create() {
     tipPoints.assign(oneBasedSlots(nb), Point3D{});
     computeSectionPoints(tipPoints, tipOrigin, length2, thickness2);
     // With its image loaded the half keeps its texture on the new rings.
-    if (texture_loaded) create_texcoords();
+    if (texture.loaded) create_texcoords();
 }
 
 void WingSection::computeSectionPoints(std::vector<Point3D>& points, const Point3D& origin, double chord,
@@ -33,23 +33,21 @@ void WingSection::computeSectionPoints(std::vector<Point3D>& points, const Point
 }
 
 void WingSection::create_texcoords() {
-    if (xtex == 0 || span == 0.0 || nb < 1) return;
-    texcoord1 = planformTexcoords(rootPoints, nb, pos1, span, xtex, ytex);
-    texcoord2 = planformTexcoords(tipPoints, nb, pos1, span, xtex, ytex);
+    if (texture.xtex == 0 || span == 0.0 || nb < 1) return;
+    texcoord1 = planformTexcoords(rootPoints, nb, pos1, span, texture.xtex, texture.ytex);
+    texcoord2 = planformTexcoords(tipPoints, nb, pos1, span, texture.xtex, texture.ytex);
 }
-
-TextureFields WingSection::textureFields() { return {texturePath, texture_loaded, xtex, ytex, texture_bytes}; }
 
 TextureSteps WingSection::textureSteps() {
     return {.quarterTurn = true, .wrap = kTextureWrap, .afterLoad = [this] { create_texcoords(); }};
 }
 
 void WingSection::loadTexture(ImageConverter& converter, ConversionProgress& progress) {
-    loadPartTexture(textureFields(), textureSteps(), converter, progress);
+    texture.load(textureSteps(), converter, progress);
 }
 
 void WingSection::textureMap(TextureContext& context) {
-    mapPartTextureReporting(textureFields(), textureSteps(), context, kWingSectionTextureError, reportedTextureFailure);
+    texture.mapReporting(textureSteps(), context, kWingSectionTextureError);
 }
 
 Point3D WingSection::point1Get(int i) const { return entryOrZero(rootPoints, i); }

@@ -35,12 +35,12 @@ public:
     std::string airfoil_filename;
     // How the image meets texture coordinates outside 0..1.
     static constexpr TextureWrap kTextureWrap = TextureWrap::Clamp;
-    bool texture_loaded = false;
-    std::int32_t xtex = 0;  // power-of-two texture size; 0 until an image is loaded
-    std::int32_t ytex = 0;
+    // The image the panel assigns to both halves, loaded at the half's next
+    // texture mapping.
+    PartTexture texture;
 
     // Takes over the values of a panel or of the other half: the geometry,
-    // `nb`, the airfoil's name and its points; the texture fields stay.
+    // `nb`, the airfoil's name and its points; the texture stays.
     template <typename Source>
     void init(const Source& source);
     // Becomes the mirror image of `lwg` in the plane y = 0, then `create`.
@@ -60,16 +60,6 @@ public:
     // every call. A failing image is reported to the context's notifier once,
     // until it loads or a new image is assigned; the half is left as it was.
     void textureMap(TextureContext& context);
-    // The texture image, as the panel assigns it to both halves: its full
-    // path (empty for none), loaded at the next texture mapping, a failure of
-    // it reported again.
-    const std::string& texture_filename() const { return texturePath; }
-    void setTexture(const std::string& path) {
-        texturePath = path;
-        texture_loaded = false;
-        reportedTextureFailure.clear();
-    }
-
     // Points and coordinates 1 to `nb`; outside that range they read as zero.
     Point3D point1Get(int i) const;
     Point3D point2Get(int i) const;
@@ -77,16 +67,10 @@ public:
     double texcoord2Get(int i) const;
     Point3D airfoilPointGet(int i) const;
 
-    // The converted texture pixels, 3 bytes a pixel, rows of `xtex` pixels.
-    const std::vector<std::uint8_t>& textureBytes() const { return bytesOf(texture_bytes); }
-    // The same, shared: the image the 3D scene hands over.
-    const TexturePixels& texturePixels() const { return texture_bytes; }
-
 private:
     void computeSectionPoints(std::vector<Point3D>& points, const Point3D& origin, double chord,
                               double thickness) const;
-    // The half's texture fields and what its texture procedure does.
-    TextureFields textureFields();
+    // What the half's texture mapping does.
     TextureSteps textureSteps();
 
     std::vector<Point3D> rootPoints;
@@ -94,11 +78,8 @@ private:
     std::vector<Point3D> airfoil;
     Point3D rootOrigin;
     Point3D tipOrigin;
-    std::string texturePath;
-    TexturePixels texture_bytes;
     std::vector<double> texcoord1;
     std::vector<double> texcoord2;
-    std::string reportedTextureFailure;  // the image whose failure was reported last
 };
 
 template <typename Source>

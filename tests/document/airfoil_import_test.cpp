@@ -155,7 +155,7 @@ TEST(LoadAirfoil, ATexturedPanelGetsTheTextureCoordinatesOfItsNewRings) {
     panel.create();
     panel.Left.textureMap(context);
     panel.Right.textureMap(context);
-    ASSERT_TRUE(panel.Left.texture_loaded);
+    ASSERT_TRUE(panel.Left.texture.loaded);
 
     loadAirfoil(plane, dir.write("five.xy", kFivePointAirfoil));
 

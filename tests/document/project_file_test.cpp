@@ -151,7 +151,7 @@ TEST(ProjectFile, TexturesAreCopiedBesideTheProjectAndFoundWhereverTheFolderGoes
     const Plane read = readOntoDefault(moved / "plane.flx");
     EXPECT_EQ(read.fin.texture_filename(), (moved / "wood.jpg").string());
     EXPECT_EQ(read.fin.qualified_texture_filename(), "wood.jpg");
-    EXPECT_FALSE(read.fin.texture_loaded);
+    EXPECT_FALSE(read.fin.texture.loaded);
     EXPECT_TRUE(read.stab.texture_filename().empty());
     EXPECT_TRUE(read.stab.qualified_texture_filename().empty());
 }

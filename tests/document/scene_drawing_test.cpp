@@ -328,10 +328,10 @@ TEST_F(SceneTest, TexturesAreDecodedBeforeDrawingAndHandedOverWhenDrawn) {
 
     decodeSceneTextures(plane, converter, progress, errors);
     EXPECT_EQ(converter.loads, 4);  // two halves, the fin's attempt, one fuselage
-    EXPECT_TRUE(plane.mainWing.wing(1).Left.texture_loaded);
-    EXPECT_TRUE(plane.fuselages.fuselage(1).texture_loaded);
-    EXPECT_FALSE(plane.fuselages.fuselage(2).texture_loaded);
-    EXPECT_FALSE(plane.fin.texture_loaded);
+    EXPECT_TRUE(plane.mainWing.wing(1).Left.texture.loaded);
+    EXPECT_TRUE(plane.fuselages.fuselage(1).texture.loaded);
+    EXPECT_FALSE(plane.fuselages.fuselage(2).texture.loaded);
+    EXPECT_FALSE(plane.fin.texture.loaded);
     ASSERT_EQ(errors.takePending().size(), 1u);  // the fin's image
     EXPECT_FALSE(progress.visible);
 
@@ -345,9 +345,9 @@ TEST_F(SceneTest, TexturesAreDecodedBeforeDrawingAndHandedOverWhenDrawn) {
     std::size_t textured = 0;
     for (const auto& shape : sink.shapes()) textured += shape.textured;
     EXPECT_EQ(textured, 4u + 2u);  // the panel's two strips and caps, the fuselage's strips
-    EXPECT_EQ(sink.textures()[0].rgb, plane.mainWing.wing(1).Left.texturePixels());
-    EXPECT_EQ(sink.textures()[1].rgb, plane.mainWing.wing(1).Right.texturePixels());
-    EXPECT_EQ(sink.textures()[2].rgb, plane.fuselages.fuselage(1).texturePixels());
+    EXPECT_EQ(sink.textures()[0].rgb, plane.mainWing.wing(1).Left.texture.pixels);
+    EXPECT_EQ(sink.textures()[1].rgb, plane.mainWing.wing(1).Right.texture.pixels);
+    EXPECT_EQ(sink.textures()[2].rgb, plane.fuselages.fuselage(1).texture.pixels);
 
     // The same textures in the same order, listed without drawing.
     const std::vector<SceneTexture> listed = sceneTextures(plane);

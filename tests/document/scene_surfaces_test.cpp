@@ -142,8 +142,8 @@ TEST_F(WingPanelSceneTest, TextureCoordinatesRootAtZeroTipAtOneRightHalfNegated)
     converter.addImage("wood.bmp", 32, 32);
     panel().setTexture("wood.bmp");
     decodeSceneTextures(plane, converter, progress, errors);
-    ASSERT_TRUE(panel().Left.texture_loaded);
-    ASSERT_TRUE(panel().Right.texture_loaded);
+    ASSERT_TRUE(panel().Left.texture.loaded);
+    ASSERT_TRUE(panel().Right.texture.loaded);
 
     const auto [left, right] = drawHalves();
     for (const bool isRight : {false, true}) {
@@ -295,7 +295,7 @@ TEST(FinTwinScene, TwinRepeatsTheFinMovedAcrossWithItsNormalsAndTexture) {
     plane.fin.setTexture("fin.bmp");
     createAll(plane);
     decodeSceneTextures(plane, converter, progress, errors);
-    ASSERT_TRUE(plane.fin.texture_loaded);
+    ASSERT_TRUE(plane.fin.texture.loaded);
 
     RecordingSceneSink sink;
     drawFin(plane.fin, sink);

@@ -173,8 +173,8 @@ TEST_F(VrmlMeshTest, WingHalfWithoutTextureHasPointsAndRingFacesOnly) {
 
 TEST_F(VrmlMeshTest, TextureUOfARightHalfIsNegatedButNeverTheFins) {
     WingSection half = plane.mainWing.wing(1).Right;
-    half.setTexture("wood.bmp");
-    half.xtex = half.ytex = 64;
+    half.texture.assign("wood.bmp");
+    half.texture.xtex = half.texture.ytex = 64;
     half.create_texcoords();
     const int n = half.nb;
     ASSERT_NE(half.texcoord1Get(2), 0.0);
@@ -190,8 +190,8 @@ TEST_F(VrmlMeshTest, TextureUOfARightHalfIsNegatedButNeverTheFins) {
     VertWingSection& fin = plane.fin;
     fin.setTexture("fin.bmp");
     fin.offset1 = 20;
-    fin.texture_loaded = true;
-    fin.xtex = fin.ytex = 64;
+    fin.texture.loaded = true;
+    fin.texture.xtex = fin.texture.ytex = 64;
     fin.create();
     ASSERT_NE(fin.texcoord1Get(2), 0.0);
     const auto twin = writtenLines([&](LineWriter& out) { writeVrmlFinMesh(out, fin, true); });

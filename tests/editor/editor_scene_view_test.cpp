@@ -277,7 +277,7 @@ TEST(EditorSceneView, ATextureRefusedByTheReaderIsReportedWithTheReason) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !e.editor.dialogs.warnings.empty(); }, 5000));
         EXPECT_EQ(e.editor.dialogs.warnings.back().toStdString(),
                   std::string(kWingSectionTextureError) + "\n" + refused.file + ": " + refused.reason);
-        EXPECT_FALSE(e.main().plane().mainWing.wing(1).Left.texture_loaded);
+        EXPECT_FALSE(e.main().plane().mainWing.wing(1).Left.texture.loaded);
     }
 }
 
@@ -295,9 +295,9 @@ TEST(EditorSceneView, AWidePhotoLoadsAsAWingTexture) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(e.editor.dialogs.warnings.empty());
     const SymWingSections& panel = e.main().plane().mainWing.wing(1);
-    EXPECT_TRUE(panel.Left.texture_loaded);
-    EXPECT_TRUE(panel.Right.texture_loaded);
-    EXPECT_EQ(panel.Left.xtex, 4096);
+    EXPECT_TRUE(panel.Left.texture.loaded);
+    EXPECT_TRUE(panel.Right.texture.loaded);
+    EXPECT_EQ(panel.Left.texture.xtex, 4096);
 }
 
 long statusKilobytes(const std::string& key) {

@@ -55,7 +55,7 @@ TEST(MeshSections, NewFuselageHasThreeDefaultSectionsInEitherUnit) {
         EXPECT_EQ(fuselage.colorGet(), (ColorRGB{1, 2, 3}));
         EXPECT_EQ(fuselage.texture_filename(), "");
         EXPECT_EQ(fuselage.qualified_texture_filename(), "");
-        EXPECT_FALSE(fuselage.texture_loaded);
+        EXPECT_FALSE(fuselage.texture.loaded);
     }
     EXPECT_EQ(MeshSections().colorGet(), kDefaultPartColor);
 }
@@ -119,7 +119,7 @@ TEST(MeshSections, CopyTakesTheSectionsInDisplayOrderAndLeavesTheRest) {
     source.szoom = 12;
     source.paint = 2;
     source.setTexture("/textures/wood.bmp");
-    source.texture_loaded = true;
+    source.texture.loaded = true;
     const std::vector<SectionValues> sections = sectionsOf(source);
 
     const MeshSections copy = MeshSections::copyOf(source);
@@ -140,7 +140,7 @@ TEST(MeshSections, CopyTakesTheSectionsInDisplayOrderAndLeavesTheRest) {
     EXPECT_EQ(copy.paint, 4);
     EXPECT_EQ(copy.texture_filename(), "");
     EXPECT_EQ(copy.qualified_texture_filename(), "");
-    EXPECT_FALSE(copy.texture_loaded);
+    EXPECT_FALSE(copy.texture.loaded);
     // The source's sections are unchanged, its last section now selected.
     EXPECT_EQ(sectionsOf(source), sections);
     EXPECT_EQ(source.sel_sec, 4);

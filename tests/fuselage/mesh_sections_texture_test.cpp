@@ -27,8 +27,8 @@ MeshSections fuselageWithTexture(const std::string& file) {
 }
 
 PixelRGB pixelAt(const MeshSections& fuselage, int x, int y) {
-    const auto at = static_cast<std::size_t>((y * fuselage.xtex + x) * 3);
-    const std::vector<std::uint8_t>& bytes = fuselage.textureBytes();
+    const auto at = static_cast<std::size_t>((y * fuselage.texture.xtex + x) * 3);
+    const std::vector<std::uint8_t>& bytes = fuselage.texture.bytes();
     return {bytes.at(at), bytes.at(at + 1), bytes.at(at + 2)};
 }
 
@@ -39,7 +39,7 @@ TEST(MeshSectionsTexture, WithoutAnImageNothingHappens) {
     EXPECT_TRUE(services.upload.calls().empty());
     EXPECT_EQ(services.converter.loads, 0);
     EXPECT_EQ(services.progress.begins, 0);
-    EXPECT_FALSE(fuselage.texture_loaded);
+    EXPECT_FALSE(fuselage.texture.loaded);
 }
 
 TEST(MeshSectionsTexture, TheImageIsUsedUnturnedAtPowerOfTwoSizesAndRepeats) {
@@ -53,10 +53,10 @@ TEST(MeshSectionsTexture, TheImageIsUsedUnturnedAtPowerOfTwoSizesAndRepeats) {
         MeshSections fuselage = fuselageWithTexture("/img/skin.bmp");
         fuselage.textureMap(services.context);
 
-        EXPECT_TRUE(fuselage.texture_loaded);
-        EXPECT_EQ(fuselage.xtex, c.xtex);
-        EXPECT_EQ(fuselage.ytex, c.ytex);
-        ASSERT_EQ(fuselage.textureBytes().size(), static_cast<std::size_t>(c.xtex * c.ytex * 3));
+        EXPECT_TRUE(fuselage.texture.loaded);
+        EXPECT_EQ(fuselage.texture.xtex, c.xtex);
+        EXPECT_EQ(fuselage.texture.ytex, c.ytex);
+        ASSERT_EQ(fuselage.texture.bytes().size(), static_cast<std::size_t>(c.xtex * c.ytex * 3));
         // Pixel (x, y) of the image, stretched to the new size, not turned.
         for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {c.xtex - 1, c.ytex - 1}}) {
             EXPECT_EQ(pixelAt(fuselage, x, y), FakeImageConverter::pattern(x * c.width / c.xtex, y * c.height / c.ytex))
@@ -66,7 +66,7 @@ TEST(MeshSectionsTexture, TheImageIsUsedUnturnedAtPowerOfTwoSizesAndRepeats) {
         const RecordingTextureUpload::Call& call = services.upload.calls()[0];
         EXPECT_EQ(call.width, c.xtex);
         EXPECT_EQ(call.height, c.ytex);
-        EXPECT_EQ(call.rgb, fuselage.textureBytes());
+        EXPECT_EQ(call.rgb, fuselage.texture.bytes());
         EXPECT_EQ(call.wrap, TextureWrap::Repeat);
         EXPECT_FALSE(services.progress.visible);
     }
@@ -110,9 +110,9 @@ TEST(MeshSectionsTexture, AFailingImageIsReportedOnceAndTriedAgain) {
         fuselage.textureMap(services.context);
         EXPECT_EQ(services.notifier.takePending(),
                   (std::vector<TextureFailure>{{kFuselageTextureError, c.file, c.reason}}));
-        EXPECT_FALSE(fuselage.texture_loaded);
-        EXPECT_EQ(fuselage.xtex, 0);
-        EXPECT_TRUE(fuselage.textureBytes().empty());
+        EXPECT_FALSE(fuselage.texture.loaded);
+        EXPECT_EQ(fuselage.texture.xtex, 0);
+        EXPECT_TRUE(fuselage.texture.bytes().empty());
         const int loads = services.converter.loads;
         fuselage.textureMap(services.context);
         EXPECT_EQ(services.converter.loads, loads + 1);

@@ -44,15 +44,15 @@ TEST(PartTexture, PanelHalfTurnsItsImageAndLaysItOverThePlanform) {
     panel.Left.textureMap(services.context);
 
     const WingSection& half = panel.Left;
-    EXPECT_TRUE(half.texture_loaded);
-    EXPECT_EQ(half.xtex, 512);
-    EXPECT_EQ(half.ytex, 256);
-    ASSERT_EQ(half.textureBytes().size(), 512u * 256u * 3u);
+    EXPECT_TRUE(half.texture.loaded);
+    EXPECT_EQ(half.texture.xtex, 512);
+    EXPECT_EQ(half.texture.ytex, 256);
+    ASSERT_EQ(half.texture.bytes().size(), 512u * 256u * 3u);
     // The bytes are the converted image, pixel (x, y) at (y * xtex + x) * 3.
-    expectBytesOf(half.textureBytes(), 0, services.converter.pixel(0, 0));
-    expectBytesOf(half.textureBytes(), 3, services.converter.pixel(1, 0));
-    expectBytesOf(half.textureBytes(), 512 * 3, services.converter.pixel(0, 1));
-    expectBytesOf(half.textureBytes(), (255 * 512 + 511) * 3, services.converter.pixel(511, 255));
+    expectBytesOf(half.texture.bytes(), 0, services.converter.pixel(0, 0));
+    expectBytesOf(half.texture.bytes(), 3, services.converter.pixel(1, 0));
+    expectBytesOf(half.texture.bytes(), 512 * 3, services.converter.pixel(0, 1));
+    expectBytesOf(half.texture.bytes(), (255 * 512 + 511) * 3, services.converter.pixel(511, 255));
     // The quarter turn is clockwise: the source's bottom-left corner is the top-left.
     EXPECT_EQ(services.converter.pixel(0, 0), testing::FakeImageConverter::pattern(0, 399));
     // The texture coordinates were made with the new size (u = 0.5 x 256 / 512 at the trailing edge).
@@ -62,7 +62,7 @@ TEST(PartTexture, PanelHalfTurnsItsImageAndLaysItOverThePlanform) {
     const RecordingTextureUpload::Call& call = services.upload.calls()[0];
     EXPECT_EQ(call.width, 512);
     EXPECT_EQ(call.height, 256);
-    EXPECT_EQ(call.rgb, half.textureBytes());
+    EXPECT_EQ(call.rgb, half.texture.bytes());
     EXPECT_EQ(call.wrap, TextureWrap::Clamp);
     EXPECT_EQ(services.progress.begins, 1);
     EXPECT_EQ(services.progress.ends, 1);
@@ -80,21 +80,21 @@ TEST(PartTexture, FinUsesItsImageAsLoadedAndCreatesAfterLoading) {
     VertWingSection fin = testing::defaultFin();
     fin.setTexture("/img/fin.bmp");
     fin.textureMap(services.context);
-    EXPECT_EQ(fin.xtex, 256);
-    EXPECT_EQ(fin.ytex, 512);
-    EXPECT_TRUE(fin.texture_loaded);
+    EXPECT_EQ(fin.texture.xtex, 256);
+    EXPECT_EQ(fin.texture.ytex, 512);
+    EXPECT_TRUE(fin.texture.loaded);
     // The sections were rebuilt with the new size: the texture coordinates follow it.
     EXPECT_DOUBLE_EQ(fin.texcoord1Get(2), expectedFinU(fin, 2, 256, 512));
     EXPECT_GT(fin.texcoord1Get(2), 0.0);
 
     fin.setTexture("/img/small.bmp");
-    fin.texture_loaded = false;
+    fin.texture.loaded = false;
     fin.textureMap(services.context);
-    EXPECT_EQ(fin.xtex, 256);
-    EXPECT_EQ(fin.ytex, 128);
+    EXPECT_EQ(fin.texture.xtex, 256);
+    EXPECT_EQ(fin.texture.ytex, 128);
     // Not turned, not scaled: the bytes are the image's own pixels.
-    expectBytesOf(fin.textureBytes(), 3, testing::FakeImageConverter::pattern(1, 0));
-    expectBytesOf(fin.textureBytes(), 256 * 3, testing::FakeImageConverter::pattern(0, 1));
+    expectBytesOf(fin.texture.bytes(), 3, testing::FakeImageConverter::pattern(1, 0));
+    expectBytesOf(fin.texture.bytes(), 256 * 3, testing::FakeImageConverter::pattern(0, 1));
     ASSERT_EQ(services.upload.calls().size(), 2u);
     EXPECT_EQ(services.upload.calls()[1].width, 256);
     EXPECT_EQ(services.upload.calls()[1].height, 128);
@@ -109,7 +109,7 @@ TEST(PartTexture, WithoutAnImageNothingHappens) {
     EXPECT_TRUE(services.upload.calls().empty());
     EXPECT_EQ(services.converter.loads, 0);
     EXPECT_EQ(services.progress.begins, 0);
-    EXPECT_FALSE(panel.Left.texture_loaded);
+    EXPECT_FALSE(panel.Left.texture.loaded);
     EXPECT_EQ(fin.texcoord1Get(2), 0.0);
 }
 
@@ -147,9 +147,9 @@ TEST(PartTexture, AFailingImageGivesOneMessageAndLeavesTheHalfUnloaded) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].message, "Error in wingSection texture mapping");
     EXPECT_EQ(shown[0].file, "/img/missing.bmp");
-    EXPECT_FALSE(panel.Left.texture_loaded);
-    EXPECT_FALSE(panel.Right.texture_loaded);
-    EXPECT_EQ(panel.Left.xtex, 0);
+    EXPECT_FALSE(panel.Left.texture.loaded);
+    EXPECT_FALSE(panel.Right.texture.loaded);
+    EXPECT_EQ(panel.Left.texture.xtex, 0);
     EXPECT_TRUE(services.upload.calls().empty());
     EXPECT_FALSE(services.progress.visible);
     EXPECT_EQ(services.progress.ends, services.progress.begins);
@@ -174,14 +174,14 @@ TEST(PartTexture, AFailureWhileReadingPixelsHidesTheProgressAndChangesNothing) {
     EXPECT_EQ(services.notifier.takePending().size(), 1u);
     EXPECT_FALSE(services.progress.visible);
     EXPECT_EQ(services.progress.ends, 2);
-    EXPECT_FALSE(panel.Left.texture_loaded);
-    EXPECT_EQ(panel.Left.xtex, 0);
-    EXPECT_TRUE(panel.Left.textureBytes().empty());
+    EXPECT_FALSE(panel.Left.texture.loaded);
+    EXPECT_EQ(panel.Left.texture.xtex, 0);
+    EXPECT_TRUE(panel.Left.texture.bytes().empty());
 
     // Once the image reads, the half loads it and the message is not repeated.
     services.converter.failPixelRead = false;
     renderPanel(panel, services.context);
-    EXPECT_TRUE(panel.Left.texture_loaded);
+    EXPECT_TRUE(panel.Left.texture.loaded);
     EXPECT_EQ(services.upload.calls().size(), 2u);
     EXPECT_TRUE(services.notifier.takePending().empty());
 }
@@ -199,8 +199,8 @@ TEST(PartTexture, FinFailuresAreReportedOnceWithTheirReason) {
         EXPECT_EQ(shown[0].message, kFinTextureError);
         EXPECT_EQ(shown[0].file, file);
         EXPECT_EQ(shown[0].text(), std::string(kFinTextureError) + "\n" + file + ": " + shown[0].reason);
-        EXPECT_FALSE(fin.texture_loaded);
-        EXPECT_EQ(fin.xtex, 0);
+        EXPECT_FALSE(fin.texture.loaded);
+        EXPECT_EQ(fin.texture.xtex, 0);
         EXPECT_EQ(fin.texcoord1Get(2), 0.0);
     }
     EXPECT_FALSE(services.progress.visible);

@@ -15,9 +15,9 @@ using testing::expectNear;
 
 // Rebuilds the sections as after loading a texture of xtex x ytex pixels.
 void createWithTexture(VertWingSection& fin, std::int32_t xtex, std::int32_t ytex) {
-    fin.texture_loaded = true;
-    fin.xtex = xtex;
-    fin.ytex = ytex;
+    fin.texture.loaded = true;
+    fin.texture.xtex = xtex;
+    fin.texture.ytex = ytex;
     fin.create();
 }
 
@@ -79,7 +79,7 @@ TEST(VertWingSection3D, TextureCoordinatesRunAftFromTheRootLeadingEdgeInSpans) {
     EXPECT_EQ(fin.texcoord1Get(17), 0.0);
 
     // Without a texture a rebuild moves the points and keeps the coordinates.
-    fin.texture_loaded = false;
+    fin.texture.loaded = false;
     fin.pos1 = 0;
     fin.create();
     EXPECT_EQ(fin.point1Get(1).x, 0);
@@ -92,7 +92,7 @@ TEST(VertWingSection3D, NoSpanOrNoImageGivesZeroCoordinates) {
         createWithTexture(fin, 256, 256);
         ASSERT_NE(fin.texcoord1Get(6), 0.0);
         fin.span = span;
-        fin.xtex = xtex;
+        fin.texture.xtex = xtex;
         fin.create();
         for (int i = 1; i <= 16; ++i) {
             EXPECT_EQ(fin.texcoord1Get(i), 0.0) << span << " " << xtex << " " << i;

@@ -47,12 +47,12 @@ TEST(VertWingSection, InitGivesASingleDefaultFinWhateverThePreviousFinHeld) {
     fin.offset2 = -7;
     fin.paint = 8;
     fin.setTexture("/home/u/wood.bmp");
-    fin.texture_loaded = true;
+    fin.texture.loaded = true;
     fin.colorSet({1, 2, 3});
     fin.initval = 11;
     fin.selected = true;
     fin.selected_part = 7;
-    fin.xtex = 256;
+    fin.texture.xtex = 256;
     fin.create();
 
     fin.init({150, 160, 170});
@@ -62,13 +62,13 @@ TEST(VertWingSection, InitGivesASingleDefaultFinWhateverThePreviousFinHeld) {
     EXPECT_EQ(fin.paint, 5);
     EXPECT_EQ(fin.texture_filename(), "");
     EXPECT_EQ(fin.qualified_texture_filename(), "");
-    EXPECT_FALSE(fin.texture_loaded);
+    EXPECT_FALSE(fin.texture.loaded);
     EXPECT_EQ(fin.colorGet(), (ColorRGB{150, 160, 170}));
     // Interaction state and the texture size stay for the texture and mouse code.
     EXPECT_EQ(fin.initval, 11);
     EXPECT_TRUE(fin.selected);
     EXPECT_EQ(fin.selected_part, 7);
-    EXPECT_EQ(fin.xtex, 256);
+    EXPECT_EQ(fin.texture.xtex, 256);
     // The sections match the new count and geometry at once.
     EXPECT_EQ(fin.point1Get(1), (Point3D{650, 0, 30}));
     EXPECT_EQ(fin.point1Get(16), (Point3D{650, 0, 30}));

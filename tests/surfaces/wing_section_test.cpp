@@ -74,8 +74,8 @@ SymWingSections texturedPanel(int xtex, int ytex, double span) {
     panel.pos1 = 37;
     panel.create();
     for (WingSection* half : {&panel.Left, &panel.Right}) {
-        half->xtex = xtex;
-        half->ytex = ytex;
+        half->texture.xtex = xtex;
+        half->texture.ytex = ytex;
         half->create_texcoords();
     }
     return panel;
@@ -112,7 +112,7 @@ TEST(WingSection, OddPointCountMiddlePointKeepsItsOwnCoordinate) {
     ASSERT_EQ(panel.nb, 17);
     panel.create();
     WingSection& half = panel.Left;
-    half.xtex = half.ytex = 256;
+    half.texture.xtex = half.texture.ytex = 256;
     half.create_texcoords();
     EXPECT_DOUBLE_EQ(half.texcoord1Get(9), 0.0);   // the leading edge itself
     EXPECT_DOUBLE_EQ(half.texcoord1Get(8), 0.05);  // lower surface, x 0.05

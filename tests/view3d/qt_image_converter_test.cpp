@@ -104,17 +104,17 @@ TEST(QtImageConverter, RealFilesGetPowerOfTwoSizes) {
         const std::string name = std::string("tall.") + format;
         const std::string tall = writeImage(dir, name, format, 300, 400, smoothColour);
         const WingSection half = loadedHalf(tall, services.context);
-        EXPECT_EQ(half.xtex, 512) << format;
-        EXPECT_EQ(half.ytex, 256) << format;
+        EXPECT_EQ(half.texture.xtex, 512) << format;
+        EXPECT_EQ(half.texture.ytex, 256) << format;
         const VertWingSection fin = loadedFin(tall, services.context);
-        EXPECT_EQ(fin.xtex, 256) << format;
-        EXPECT_EQ(fin.ytex, 512) << format;
-        EXPECT_EQ(fin.textureBytes().size(), 256u * 512u * 3u) << format;
+        EXPECT_EQ(fin.texture.xtex, 256) << format;
+        EXPECT_EQ(fin.texture.ytex, 512) << format;
+        EXPECT_EQ(fin.texture.bytes().size(), 256u * 512u * 3u) << format;
 
         const std::string wide = writeImage(dir, std::string("wide.") + format, format, 256, 128, smoothColour);
         const VertWingSection kept = loadedFin(wide, services.context);
-        EXPECT_EQ(kept.xtex, 256) << format;
-        EXPECT_EQ(kept.ytex, 128) << format;
+        EXPECT_EQ(kept.texture.xtex, 256) << format;
+        EXPECT_EQ(kept.texture.ytex, 128) << format;
     }
     EXPECT_TRUE(services.notifier.takePending().empty());
     EXPECT_FALSE(services.progress.isVisible());
@@ -127,13 +127,13 @@ TEST(QtImageConverter, BitmapPixelsArriveExactlyAndTheHalfTurnsClockwise) {
 
     const VertWingSection fin = loadedFin(file, services.context);
     const WingSection half = loadedHalf(file, services.context);
-    ASSERT_EQ(half.xtex, 128);
-    ASSERT_EQ(half.ytex, 256);
+    ASSERT_EQ(half.texture.xtex, 128);
+    ASSERT_EQ(half.texture.ytex, 256);
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 256; ++x) {
-            ASSERT_EQ(textureRgb(fin.textureBytes(), 256, x, y), distinctColour(x, y)) << x << ", " << y;
+            ASSERT_EQ(textureRgb(fin.texture.bytes(), 256, x, y), distinctColour(x, y)) << x << ", " << y;
             // Turned clockwise: the source's bottom-left corner becomes the top-left.
-            ASSERT_EQ(textureRgb(half.textureBytes(), 128, 127 - y, x), distinctColour(x, y)) << x << ", " << y;
+            ASSERT_EQ(textureRgb(half.texture.bytes(), 128, 127 - y, x), distinctColour(x, y)) << x << ", " << y;
         }
     }
 }
@@ -192,7 +192,7 @@ TEST(QtImageConverter, JpegPixelsArriveClose) {
     int worst = 0;
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 256; ++x) {
-            worst = std::max(worst, channelDistance(textureRgb(fin.textureBytes(), 256, x, y), smoothColour(x, y)));
+            worst = std::max(worst, channelDistance(textureRgb(fin.texture.bytes(), 256, x, y), smoothColour(x, y)));
         }
     }
     EXPECT_LE(worst, 12);
@@ -229,7 +229,7 @@ TEST(QtImageConverter, CopiesAreTwentyFourBitBitmapsAndJpegs) {
     int worst = 0;
     for (int y = 0; y < 256; y += 5) {
         for (int x = 0; x < 512; x += 5) {
-            worst = std::max(worst, channelDistance(world.pixel(x, y), textureRgb(half.textureBytes(), 512, x, y)));
+            worst = std::max(worst, channelDistance(world.pixel(x, y), textureRgb(half.texture.bytes(), 512, x, y)));
         }
     }
     EXPECT_LE(worst, 12);
@@ -255,7 +255,7 @@ TEST(QtImageConverter, UnusableFilesAreImageErrors) {
     panel.Left.textureMap(services.context);
     panel.Right.textureMap(services.context);
     EXPECT_EQ(services.notifier.takePending().size(), 1u);
-    EXPECT_FALSE(panel.Left.texture_loaded);
+    EXPECT_FALSE(panel.Left.texture.loaded);
     EXPECT_FALSE(services.progress.isVisible());
 }
 
@@ -274,18 +274,18 @@ TEST(QtImageConverter, LargeJpegsBecomeTexturesOfAtMost4096ASide) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         const std::string file = testing::writeLargeJpeg(dir.path() / "photo.jpg", c.width, c.height);
         const VertWingSection fin = loadedFin(file, services.context);
-        EXPECT_EQ(fin.xtex, c.finWidth);
-        EXPECT_EQ(fin.ytex, c.finHeight);
-        ASSERT_EQ(fin.textureBytes().size(), std::size_t{3} * c.finWidth * c.finHeight);
+        EXPECT_EQ(fin.texture.xtex, c.finWidth);
+        EXPECT_EQ(fin.texture.ytex, c.finHeight);
+        ASSERT_EQ(fin.texture.bytes().size(), std::size_t{3} * c.finWidth * c.finHeight);
         // The image's colours arrive where they belong.
         const int x = c.finWidth * 3 / 4, y = c.finHeight / 4;
-        EXPECT_LE(channelDistance(textureRgb(fin.textureBytes(), c.finWidth, x, y),
+        EXPECT_LE(channelDistance(textureRgb(fin.texture.bytes(), c.finWidth, x, y),
                                   testing::largeJpegColour(x * c.width / c.finWidth, y * c.height / c.finHeight,
                                                            c.width, c.height)),
                   16);
         const WingSection half = loadedHalf(file, services.context);
-        EXPECT_EQ(half.xtex, c.finHeight);
-        EXPECT_EQ(half.ytex, c.finWidth);
+        EXPECT_EQ(half.texture.xtex, c.finHeight);
+        EXPECT_EQ(half.texture.ytex, c.finWidth);
     }
     EXPECT_TRUE(services.notifier.takePending().empty());
 }
@@ -304,12 +304,12 @@ TEST(QtImageConverter, ImagesUpTo2048ASideGiveTheBytesTheyAlwaysGave) {
         expected = expected.scaled(texture.width, texture.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB888);
         const WingSection half = loadedHalf(file, services.context);
-        ASSERT_EQ(half.xtex, texture.width);
-        ASSERT_EQ(half.ytex, texture.height);
+        ASSERT_EQ(half.texture.xtex, texture.width);
+        ASSERT_EQ(half.texture.ytex, texture.height);
         for (int y = 0; y < texture.height; ++y) {
             const auto* row = expected.constScanLine(y);
             ASSERT_TRUE(std::equal(row, row + std::size_t{3} * texture.width,
-                                   half.textureBytes().begin() + std::size_t{3} * texture.width * y))
+                                   half.texture.bytes().begin() + std::size_t{3} * texture.width * y))
                 << "row " << y;
         }
     }
@@ -346,7 +346,7 @@ TEST(QtImageConverter, HostileHeadersAndDamagedFilesAreRefusedWithTheReason) {
         EXPECT_EQ(readPicture(QString::fromStdString(c.file)).error.toStdString(), c.reason);
 
         const WingSection half = loadedHalf(c.file, services.context);
-        EXPECT_FALSE(half.texture_loaded);
+        EXPECT_FALSE(half.texture.loaded);
         EXPECT_EQ(services.notifier.takePending(),
                   (std::vector<TextureFailure>{{kWingSectionTextureError, c.file, c.reason}}));
         EXPECT_THROW(bitmapCopyBytes(services.converter, c.file), ImageError);
@@ -430,12 +430,12 @@ TEST(QtImageConverter, WidePhotosWithinTheBoundsLoadAsTexturesAndAsPictures) {
         const std::string file = testing::writeTwoToneJpeg(dir.path() / "panorama.jpg", c.width, c.height);
         const WingSection half = loadedHalf(file, services.context);
         EXPECT_TRUE(services.notifier.takePending().empty());
-        ASSERT_TRUE(half.texture_loaded);
-        ASSERT_EQ(half.xtex, 4096);
-        ASSERT_EQ(half.ytex, 4096);
+        ASSERT_TRUE(half.texture.loaded);
+        ASSERT_EQ(half.texture.xtex, 4096);
+        ASSERT_EQ(half.texture.ytex, 4096);
         // Turned clockwise: the photo's left half is the texture's top half.
-        EXPECT_LE(channelDistance(textureRgb(half.textureBytes(), 4096, 2048, 1000), testing::kLeftTone), 8);
-        EXPECT_LE(channelDistance(textureRgb(half.textureBytes(), 4096, 2048, 3100), testing::kRightTone), 8);
+        EXPECT_LE(channelDistance(textureRgb(half.texture.bytes(), 4096, 2048, 1000), testing::kLeftTone), 8);
+        EXPECT_LE(channelDistance(textureRgb(half.texture.bytes(), 4096, 2048, 3100), testing::kRightTone), 8);
         EXPECT_EQ(QImageReader::allocationLimit(), limit);
 
         const PictureRead picture = readPicture(QString::fromStdString(file));
@@ -462,8 +462,8 @@ TEST(QtImageConverter, AGifLoadsAtTheSizeOfItsScreen) {
     Services services;
     const VertWingSection fin = loadedFin(file, services.context);
     EXPECT_TRUE(services.notifier.takePending().empty());
-    EXPECT_EQ(fin.xtex, 4096);
-    EXPECT_EQ(fin.ytex, 4096);
+    EXPECT_EQ(fin.texture.xtex, 4096);
+    EXPECT_EQ(fin.texture.ytex, 4096);
 }
 
 // Whole files of every format load as they are, whatever their layout: a
