@@ -52,11 +52,11 @@ Point3D ElectroBox::centerGet() const { return blockCentre(box_size, box_corner)
 
 ColorRGB ElectroBox::colorGet() const {
     switch (box) {
-    case kServo: return {0, 0, 255};
-    case kReceiver: return {0, 255, 0};
-    case kAccumulator: return {255, 0, 0};
-    default: return {0, 0, 0};
+    case BoxKind::Servo: return {0, 0, 255};
+    case BoxKind::Receiver: return {0, 255, 0};
+    case BoxKind::Accumulator: return {255, 0, 0};
     }
+    return {0, 0, 0};  // a kind the program does not know
 }
 
 }  // namespace ferlo

@@ -12,6 +12,11 @@
 
 namespace ferlo {
 
+// The kinds of equipment box; a box's colour, catalogue and DXF layer follow
+// from its kind. A file may bring any other value: the box keeps it and is
+// drawn black, without a catalogue, on a layer named by its number alone.
+enum class BoxKind : std::int32_t { Servo = 0, Receiver = 1, Accumulator = 2 };
+
 // One piece of radio equipment in the model (a servo, a receiver or an
 // accumulator) as an axis-aligned block: `length` along the fuselage axis,
 // and `width` across and `height` upward, or the other way round when the
@@ -21,12 +26,6 @@ namespace ferlo {
 // is never converted or scaled.
 class ElectroBox {
 public:
-    // Kinds of box (`box`); the colour, the catalogue and the DXF layer follow
-    // from it. Any other value is kept as it is.
-    static constexpr std::int32_t kServo = 0;
-    static constexpr std::int32_t kReceiver = 1;
-    static constexpr std::int32_t kAccumulator = 2;
-
     // Hit codes of the Side and HTop views and the values of `paint`: the
     // handle edge is under the pointer (grabbed), or not (idle).
     static constexpr std::int32_t kHitHandle = 0;
@@ -48,7 +47,7 @@ public:
     double shift = 5;              // y of the lateral centre
     std::int32_t paint = kIdlePaint;
     bool selected = false;  // drawn highlighted (under the pointer or dragged)
-    std::int32_t box = kServo;
+    BoxKind box = BoxKind::Servo;
 
     // A new box with the default size and place, in `unit` (the defaults are
     // millimetres and are converted for inches); `weight` 0.

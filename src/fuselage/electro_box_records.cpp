@@ -6,7 +6,7 @@ void ElectroBox::save(ValueWriter& out) const {
     out.keyword("ElectroBox");
     for (double value : {length, width, height, weight, pos, elevation, shift}) out.number(value);
     out.integer(orientation);
-    out.integer(box);
+    out.integer(static_cast<std::int32_t>(box));
 }
 
 void ElectroBox::read(ValueReader& in) {
@@ -16,7 +16,7 @@ void ElectroBox::read(ValueReader& in) {
         *field = in.readDouble();
     }
     v.orientation = in.readInt32();
-    v.box = in.readInt32();
+    v.box = static_cast<BoxKind>(in.readInt32());
     *this = v;
 }
 

@@ -51,17 +51,20 @@ QuadOutline rectangle(double front, double rear, double first, double second) {
     return {{{}, {front, first}, {rear, first}, {rear, second}, {front, second}, {front, first}}};
 }
 
-// "Servo_", "Receiver_" or "Accumulator_" by kind (nothing for another kind),
-// then the box's place in the list.
-std::string layerName(std::int32_t kind, std::int16_t servoId) {
-    std::string_view prefix;
+// "Servo_", "Receiver_" or "Accumulator_" by kind; nothing for a kind the
+// program does not know.
+std::string_view layerPrefix(BoxKind kind) {
     switch (kind) {
-    case ElectroBox::kServo: prefix = "Servo_"; break;
-    case ElectroBox::kReceiver: prefix = "Receiver_"; break;
-    case ElectroBox::kAccumulator: prefix = "Accumulator_"; break;
-    default: break;
+    case BoxKind::Servo: return "Servo_";
+    case BoxKind::Receiver: return "Receiver_";
+    case BoxKind::Accumulator: return "Accumulator_";
     }
-    return std::string(prefix) + std::to_string(servoId);
+    return {};
+}
+
+// The kind's prefix, then the box's place in the list.
+std::string layerName(BoxKind kind, std::int16_t servoId) {
+    return std::string(layerPrefix(kind)) + std::to_string(servoId);
 }
 
 }  // namespace

@@ -91,13 +91,13 @@ bool Equipment::equipmentGrabbed() const {
     return false;
 }
 
-const EquipmentCatalogue* Equipment::catalogueOf(std::int32_t kind) const {
+const EquipmentCatalogue* Equipment::catalogueOf(BoxKind kind) const {
     switch (kind) {
-    case ElectroBox::kServo: return &servoModels;
-    case ElectroBox::kReceiver: return &receiverModels;
-    case ElectroBox::kAccumulator: return &accuModels;
-    default: return nullptr;
+    case BoxKind::Servo: return &servoModels;
+    case BoxKind::Receiver: return &receiverModels;
+    case BoxKind::Accumulator: return &accuModels;
     }
+    return nullptr;
 }
 
 bool Equipment::applyModel(int listIndex, LengthUnit unit) {

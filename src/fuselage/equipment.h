@@ -103,7 +103,7 @@ public:
     // catalogue or an item the catalogue lacks.
     bool applyModel(int listIndex, LengthUnit unit);
     // The catalogue of a kind of box; nullptr for another kind.
-    const EquipmentCatalogue* catalogueOf(std::int32_t kind) const;
+    const EquipmentCatalogue* catalogueOf(BoxKind kind) const;
 
 private:
     void keepCurrentInList();

@@ -223,7 +223,7 @@ TEST(ProjectFile, CatalogueSizesFollowTheUnitOfTheProjectRead) {
         newPlane(plane);
         ASSERT_EQ(readProject(plane, dir.path() / "plane.flx").status, ProjectReadStatus::Read);
         ASSERT_EQ(plane.units, fileUnit);
-        plane.equipment.current().box = ElectroBox::kServo;
+        plane.equipment.current().box = BoxKind::Servo;
         ASSERT_TRUE(plane.equipment.applyModel(1, plane.units));  // "HS60": 26 mm long, 13 wide, 24 high
         const double inFileUnit = fileUnit == LengthUnit::Inches ? toInches(26) : 26;
         EXPECT_EQ(plane.equipment.current().length, inFileUnit);

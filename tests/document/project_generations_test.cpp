@@ -119,7 +119,7 @@ TEST(ProjectGenerations, EveryGenerationIsReadOntoTheDefaultAircraft) {
 
         ASSERT_EQ(plane.equipment.nbBoxes, 2);
         EXPECT_EQ(plane.equipment.box(2).length, 55.5);
-        EXPECT_EQ(plane.equipment.box(2).box, 1);
+        EXPECT_EQ(plane.equipment.box(2).box, BoxKind::Receiver);
         EXPECT_EQ(plane.units, c.units ? LengthUnit::Inches : LengthUnit::Millimeters);
 
         EXPECT_EQ(panel.texture_filename(), c.current ? (folder / "wood.jpg").string() : "");

@@ -285,7 +285,7 @@ TEST_F(SceneTest, DrawOrderBoxesPanelsStabiliserFinShownFuselages) {
     plane.fin.colorSet(fin);
     plane.fin.offset1 = 15;
     ASSERT_TRUE(plane.equipment.addBox(plane.units));
-    plane.equipment.box(2).box = 1;  // a receiver: green
+    plane.equipment.box(2).box = BoxKind::Receiver;  // a receiver: green
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(plane.fuselages.addFuselage(false, plane.units, plane.defaultColor));
     plane.fuselages.fuselage(1).colorSet(opaque);
     plane.fuselages.fuselage(2).colorSet(hidden);

@@ -46,13 +46,13 @@ struct Editor {
 // lies flat with it; the other option sets the other orientation.
 TEST(EquipmentPanel, OrientationOptionsByKind) {
     struct Case {
-        std::int32_t kind;
+        BoxKind kind;
         std::int32_t orientation;
         bool vertical;  // the option shown
     };
     const Case cases[] = {
-        {ElectroBox::kServo, 0, true},    {ElectroBox::kServo, 1, false},       {ElectroBox::kReceiver, 0, false},
-        {ElectroBox::kReceiver, 1, true}, {ElectroBox::kAccumulator, 0, false}, {ElectroBox::kAccumulator, 1, true},
+        {BoxKind::Servo, 0, true},    {BoxKind::Servo, 1, false},       {BoxKind::Receiver, 0, false},
+        {BoxKind::Receiver, 1, true}, {BoxKind::Accumulator, 0, false}, {BoxKind::Accumulator, 1, true},
     };
     Editor e;
     ElectroBox& box = e.equipment.current();
@@ -60,11 +60,13 @@ TEST(EquipmentPanel, OrientationOptionsByKind) {
         box.box = c.kind;
         box.orientation = c.orientation;
         e.main.panels().updateEquipmentInterface();
-        EXPECT_EQ(e.panel.VerticalServoOption->isChecked(), c.vertical) << c.kind << " " << c.orientation;
-        EXPECT_EQ(e.panel.HorizontalServoOption->isChecked(), !c.vertical) << c.kind << " " << c.orientation;
+        EXPECT_EQ(e.panel.VerticalServoOption->isChecked(), c.vertical)
+            << static_cast<int>(c.kind) << " " << c.orientation;
+        EXPECT_EQ(e.panel.HorizontalServoOption->isChecked(), !c.vertical)
+            << static_cast<int>(c.kind) << " " << c.orientation;
         e.saved = true;
         (c.vertical ? e.panel.HorizontalServoOption : e.panel.VerticalServoOption)->click();
-        EXPECT_EQ(box.orientation, 1 - c.orientation) << c.kind;
+        EXPECT_EQ(box.orientation, 1 - c.orientation) << static_cast<int>(c.kind);
         EXPECT_FALSE(e.saved);
     }
 }
@@ -81,7 +83,7 @@ TEST(EquipmentPanel, KindOptions) {
     EXPECT_TRUE(e.panel.VerticalServoOption->isChecked());
 
     e.panel.ReceiverOption->click();
-    EXPECT_EQ(box.box, ElectroBox::kReceiver);
+    EXPECT_EQ(box.box, BoxKind::Receiver);
     EXPECT_EQ(box.orientation, 0);
     EXPECT_EQ(box.length, before.length);
     EXPECT_EQ(box.pos, before.pos);
@@ -105,7 +107,7 @@ TEST(EquipmentPanel, CatalogueModelsInTheModelsUnit) {
         Editor e;
         e.plane.units = unit;
         ElectroBox& box = e.equipment.current();
-        box.box = ElectroBox::kAccumulator;
+        box.box = BoxKind::Accumulator;
         e.main.panels().updateEquipmentInterface();
         QComboBox* list = e.panel.combos[2];
         ASSERT_FALSE(list->isHidden());

@@ -54,12 +54,12 @@ TEST(ViewSnapshots, EquipmentBoxesInTheSideAndHTopViews) {
     equipment.addBox(plane.units);
     equipment.addBox(plane.units);
     ElectroBox& receiver = equipment.box(2);
-    receiver.box = ElectroBox::kReceiver;
+    receiver.box = BoxKind::Receiver;
     receiver.orientation = 1;
     receiver.pos = 260;
     receiver.shift = -20;
     ElectroBox& accu = equipment.box(3);
-    accu.box = ElectroBox::kAccumulator;
+    accu.box = BoxKind::Accumulator;
     accu.pos = 80;
     accu.elevation = 20;
     equipment.currentBox = 3;

@@ -42,7 +42,7 @@ TEST(ElectroBox, NewBoxInMillimetresAndInInches) {
     EXPECT_EQ(lengthsOf(mm), (std::vector<double>{30, 15, 25, 200, 50, 5}));
     EXPECT_EQ(mm.weight, 0);
     EXPECT_EQ(mm.orientation, 0);
-    EXPECT_EQ(mm.box, ElectroBox::kServo);
+    EXPECT_EQ(mm.box, BoxKind::Servo);
     EXPECT_EQ(mm.paint, 1);
     EXPECT_FALSE(mm.selected);
     EXPECT_EQ(mm.sizeGet(), (Point3D{}));
@@ -58,7 +58,7 @@ TEST(ElectroBox, UnitSwitchAndRescaleConvertTheSixLengthsAndNotTheWeight) {
     ElectroBox b;
     b.weight = 14;
     b.orientation = 1;
-    b.box = ElectroBox::kAccumulator;
+    b.box = BoxKind::Accumulator;
     b.switchToInches();
     b.switchToMillimeters();
     const std::vector<double> back = lengthsOf(b);
@@ -123,7 +123,7 @@ TEST(ElectroBox, ColourByKind) {
         {0, {0, 0, 255}}, {1, {0, 255, 0}}, {2, {255, 0, 0}}, {3, {0, 0, 0}}, {-1, {0, 0, 0}}};
     for (const auto& [kind, colour] : cases) {
         ElectroBox b;
-        b.box = kind;
+        b.box = static_cast<BoxKind>(kind);
         EXPECT_EQ(b.colorGet(), colour) << kind;
     }
 }
@@ -135,7 +135,7 @@ TEST(ElectroBox, DefaultRecordLineForLineAndReadBackWithAnyKeyword) {
     ElectroBox other;
     other.rescale(3);
     other.weight = 9;
-    other.box = 2;
+    other.box = BoxKind::Accumulator;
     readRecord(other, savedRecord(saved));
     expectSameRecordValues(other, saved);
 
@@ -146,7 +146,7 @@ TEST(ElectroBox, DefaultRecordLineForLineAndReadBackWithAnyKeyword) {
     EXPECT_EQ(lengthsOf(read), (std::vector<double>{26.5, 13, 24, -10, 0.125, -3}));
     EXPECT_EQ(read.weight, 14);
     EXPECT_EQ(read.orientation, 1);
-    EXPECT_EQ(read.box, 7);
+    EXPECT_EQ(read.box, static_cast<BoxKind>(7));
     EXPECT_EQ(savedRecord(read), crlfLines({"ElectroBox", "26.5", "13", "24", "14", "-10", "0.125", "-3", "1", "7"}));
 }
 
@@ -163,7 +163,7 @@ TEST(ElectroBox, ARecordThatCannotBeReadLeavesTheBoxAsItWas) {
     };
     for (const std::string& text : cases) {
         ElectroBox b;
-        b.box = 1;
+        b.box = BoxKind::Receiver;
         const ElectroBox before = b;
         EXPECT_THROW(readRecord(b, text), ReadError) << text;
         expectSameRecordValues(b, before);

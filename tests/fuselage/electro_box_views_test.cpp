@@ -260,7 +260,7 @@ TEST(ElectroBoxViews, DxfOfOneBoxInEachView) {
     EXPECT_EQ(side.pen, (Point3D{200, 50, 0}));
 
     ElectroBox receiver;
-    receiver.box = ElectroBox::kReceiver;
+    receiver.box = BoxKind::Receiver;
     DxfCapture htop;
     receiver.saveDXF_htop(htop.file, 3);
     EXPECT_EQ(
@@ -271,7 +271,7 @@ TEST(ElectroBoxViews, DxfOfOneBoxInEachView) {
 
     // A turned accumulator: 15 high in the Side view, 25 across in HTop.
     ElectroBox accu;
-    accu.box = ElectroBox::kAccumulator;
+    accu.box = BoxKind::Accumulator;
     accu.orientation = 1;
     DxfCapture turned;
     accu.saveDXF_side(turned.file, 2);
@@ -287,7 +287,7 @@ TEST(ElectroBoxViews, DxfOfOneBoxInEachView) {
 TEST(ElectroBoxViews, ABoxOfAnotherKindIsOnALayerNamedByItsNumberAlone) {
     for (std::int32_t kind : {3, -1}) {
         ElectroBox b;
-        b.box = kind;
+        b.box = static_cast<BoxKind>(kind);
         DxfCapture dxf;
         b.saveDXF_side(dxf.file, 4);
         const auto lines = testing::readDxfLines(dxf.text());

@@ -35,10 +35,10 @@ TEST(EquipmentCatalogues, EachCatalogueHoldsItsModelsInOrderStartingWithCustom) 
         EXPECT_EQ(names[1], c.second);
         EXPECT_EQ(names.back(), c.last);
     }
-    EXPECT_EQ(list.catalogueOf(ElectroBox::kServo), &list.servoModels);
-    EXPECT_EQ(list.catalogueOf(ElectroBox::kReceiver), &list.receiverModels);
-    EXPECT_EQ(list.catalogueOf(ElectroBox::kAccumulator), &list.accuModels);
-    EXPECT_EQ(list.catalogueOf(3), nullptr);
+    EXPECT_EQ(list.catalogueOf(BoxKind::Servo), &list.servoModels);
+    EXPECT_EQ(list.catalogueOf(BoxKind::Receiver), &list.receiverModels);
+    EXPECT_EQ(list.catalogueOf(BoxKind::Accumulator), &list.accuModels);
+    EXPECT_EQ(list.catalogueOf(static_cast<BoxKind>(3)), nullptr);
 }
 
 // A model chosen for the current box: its sizes and weight, nothing else.
@@ -46,18 +46,18 @@ TEST(EquipmentCatalogues, ApplyingAModelCopiesItsSizeAndWeight) {
     struct Case {
         const char* what;
         LengthUnit unit;
-        std::int32_t kind;
+        BoxKind kind;
         int item;
         double length, width, height, weight;
     };
     const Case cases[] = {
-        {"HS60", LengthUnit::Millimeters, ElectroBox::kServo, 1, 26, 13, 24, 14},
-        {"HS60 in inches", LengthUnit::Inches, ElectroBox::kServo, 1, 1.0236220472440944, 0.5118110236220472,
+        {"HS60", LengthUnit::Millimeters, BoxKind::Servo, 1, 26, 13, 24, 14},
+        {"HS60 in inches", LengthUnit::Inches, BoxKind::Servo, 1, 1.0236220472440944, 0.5118110236220472,
          0.9448818897637796, 14},
-        {"JumboMc", LengthUnit::Millimeters, ElectroBox::kServo, 18, 60, 30, 60, 162},
-        {"Supreme", LengthUnit::Millimeters, ElectroBox::kReceiver, 1, 55.43, 33.74, 19.28, 0},
-        {"Custom accumulator", LengthUnit::Millimeters, ElectroBox::kAccumulator, 0, 100, 20, 20, 100},
-        {"7Elts-2000SRC", LengthUnit::Millimeters, ElectroBox::kAccumulator, 2, 152, 46, 23, 420},
+        {"JumboMc", LengthUnit::Millimeters, BoxKind::Servo, 18, 60, 30, 60, 162},
+        {"Supreme", LengthUnit::Millimeters, BoxKind::Receiver, 1, 55.43, 33.74, 19.28, 0},
+        {"Custom accumulator", LengthUnit::Millimeters, BoxKind::Accumulator, 0, 100, 20, 20, 100},
+        {"7Elts-2000SRC", LengthUnit::Millimeters, BoxKind::Accumulator, 2, 152, 46, 23, 420},
     };
     for (const Case& c : cases) {
         Equipment list(c.unit);
@@ -80,19 +80,15 @@ TEST(EquipmentCatalogues, ApplyingAModelCopiesItsSizeAndWeight) {
 
 TEST(EquipmentCatalogues, AModelThatIsNotThereChangesNothing) {
     struct Case {
-        std::int32_t kind;
+        BoxKind kind;
         int item;
     };
-    const Case cases[] = {{3, 0},
-                          {-1, 1},
-                          {ElectroBox::kServo, -1},
-                          {ElectroBox::kServo, 19},
-                          {ElectroBox::kReceiver, 12},
-                          {ElectroBox::kAccumulator, 3}};
+    const Case cases[] = {{static_cast<BoxKind>(3), 0}, {static_cast<BoxKind>(-1), 1}, {BoxKind::Servo, -1},
+                          {BoxKind::Servo, 19},         {BoxKind::Receiver, 12},       {BoxKind::Accumulator, 3}};
     for (const Case& c : cases) {
         Equipment list;
         list.current().box = c.kind;
-        EXPECT_FALSE(list.applyModel(c.item, LengthUnit::Millimeters)) << c.kind << " " << c.item;
+        EXPECT_FALSE(list.applyModel(c.item, LengthUnit::Millimeters)) << static_cast<int>(c.kind) << " " << c.item;
         EXPECT_EQ(list.current().length, 30);
         EXPECT_EQ(list.current().width, 15);
         EXPECT_EQ(list.current().height, 25);

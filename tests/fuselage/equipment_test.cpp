@@ -55,11 +55,11 @@ TEST(Equipment, BoxAccessorsStayInsideTheList) {
 
 TEST(Equipment, GrowingKeepsTheBoxesAndAddsDefaultOnesInTheUnit) {
     Equipment list = listOf(2);
-    list.box(2).box = ElectroBox::kReceiver;
+    list.box(2).box = BoxKind::Receiver;
     list.resizeEquipment(3, LengthUnit::Millimeters);
     EXPECT_EQ(positionsOf(list), (std::vector<double>{100, 200, 200}));
-    EXPECT_EQ(list.box(2).box, ElectroBox::kReceiver);
-    EXPECT_EQ(list.box(3).box, ElectroBox::kServo);
+    EXPECT_EQ(list.box(2).box, BoxKind::Receiver);
+    EXPECT_EQ(list.box(3).box, BoxKind::Servo);
     EXPECT_EQ(list.currentBox, 1);
 
     // The Plus button: a new last box, made current.
@@ -229,8 +229,8 @@ TEST(Equipment, TheHTopViewHasItsOwnPriorityHitTestAndStartValues) {
 
 TEST(Equipment, DxfLayersCarryTheListNumbers) {
     Equipment list = listOf(3);
-    list.box(2).box = ElectroBox::kReceiver;
-    list.box(3).box = ElectroBox::kAccumulator;
+    list.box(2).box = BoxKind::Receiver;
+    list.box(3).box = BoxKind::Accumulator;
     for (auto saveDXF : {&Equipment::saveDXF_sideEquipment, &Equipment::saveDXF_htopEquipment}) {
         testing::DxfCapture dxf;
         (list.*saveDXF)(dxf.file);

@@ -20,14 +20,12 @@
 
 namespace ferlo {
 
-bool showsVertical(std::int32_t kind, std::int32_t orientation) {
+bool showsVertical(BoxKind kind, std::int32_t orientation) {
     const bool turned = orientation != 0;
-    return kind == ElectroBox::kServo ? !turned : turned;
+    return kind == BoxKind::Servo ? !turned : turned;
 }
 
-std::int32_t orientationFor(std::int32_t kind, bool vertical) {
-    return (kind == ElectroBox::kServo) == vertical ? 0 : 1;
-}
+std::int32_t orientationFor(BoxKind kind, bool vertical) { return (kind == BoxKind::Servo) == vertical ? 0 : 1; }
 
 namespace {
 
@@ -86,15 +84,15 @@ EquipmentPanel::EquipmentPanel(Editor& main) : main_(main) {
                                                      memberField(ElevationServoText, part, &ElectroBox::elevation),
                                                  });
 
-    const char* comboNames[] = {"ServosCombo", "ReceiverCombo", "AccuCombo"};
-    for (std::int32_t kind = 0; kind < 3; ++kind) {
+    const std::array<const char*, kOfferedBoxKinds.size()> comboNames{"ServosCombo", "ReceiverCombo", "AccuCombo"};
+    for (std::size_t k = 0; k < kOfferedBoxKinds.size(); ++k) {
         auto* combo = new QComboBox(frame);
-        combo->setObjectName(comboNames[kind]);
+        combo->setObjectName(comboNames[k]);
         combo->setGeometry(kOptionLeft, y, kRowFrameWidth - 2 * kOptionLeft, 24);
-        for (const std::string& name : equipment.catalogueOf(kind)->names())
+        for (const std::string& name : equipment.catalogueOf(kOfferedBoxKinds[k])->names())
             combo->addItem(QString::fromStdString(name));
         QObject::connect(combo, &QComboBox::activated, frame, [this](int item) { modelChosen(item); });
-        combos[static_cast<std::size_t>(kind)] = combo;
+        combos[k] = combo;
     }
 
     y += 24 + 6;
@@ -117,10 +115,12 @@ int EquipmentPanel::buildKindOptions(QWidget* frame, int y) {
     AccuOption = option(type, "AccuOption", "Accumulator", kFirstRowUnderTitle - 2 + 2 * kOptionHeight);
     type->setGeometry(kOptionLeft, y, kRowFrameWidth - 2 * kOptionLeft, kFirstRowUnderTitle + 3 * kOptionHeight + 2);
     kinds_ = new QButtonGroup(frame);
-    kinds_->addButton(ServoOption, ElectroBox::kServo);
-    kinds_->addButton(ReceiverOption, ElectroBox::kReceiver);
-    kinds_->addButton(AccuOption, ElectroBox::kAccumulator);
-    QObject::connect(kinds_, &QButtonGroup::idClicked, frame, [this](int kind) { kindClick(kind); });
+    const std::array<QRadioButton*, kOfferedBoxKinds.size()> options{ServoOption, ReceiverOption, AccuOption};
+    for (std::size_t k = 0; k < kOfferedBoxKinds.size(); ++k) {
+        kinds_->addButton(options[k], static_cast<int>(kOfferedBoxKinds[k]));
+    }
+    QObject::connect(kinds_, &QButtonGroup::idClicked, frame,
+                     [this](int kind) { kindClick(static_cast<BoxKind>(kind)); });
     return type->geometry().bottom() + 1;
 }
 
@@ -149,11 +149,11 @@ void EquipmentPanel::fill() {
     // A kind without an option (kept from a file) shows none selected.
     const QSignalBlocker quietKinds(kinds_);
     kinds_->setExclusive(false);
-    for (QAbstractButton* kindOption : kinds_->buttons()) kindOption->setChecked(kinds_->id(kindOption) == box.box);
-    kinds_->setExclusive(true);
-    for (std::size_t kind = 0; kind < combos.size(); ++kind) {
-        combos[kind]->setVisible(static_cast<std::int32_t>(kind) == box.box);
+    for (QAbstractButton* kindOption : kinds_->buttons()) {
+        kindOption->setChecked(static_cast<BoxKind>(kinds_->id(kindOption)) == box.box);
     }
+    kinds_->setExclusive(true);
+    for (std::size_t k = 0; k < combos.size(); ++k) combos[k]->setVisible(kOfferedBoxKinds[k] == box.box);
 }
 
 void EquipmentPanel::IndexServosScroll_Change() {
@@ -176,7 +176,7 @@ void EquipmentPanel::IndexServoMinusButton_Click() {
                Effects::RedrawView | Effects::Render3D | Effects::RefillEquipmentTab);
 }
 
-void EquipmentPanel::kindClick(std::int32_t kind) {
+void EquipmentPanel::kindClick(BoxKind kind) {
     main_.edit([&] { main_.plane().equipment.current().box = kind; }, Effects::Edited | Effects::RefillEquipmentTab);
 }
 

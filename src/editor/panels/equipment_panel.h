@@ -6,6 +6,7 @@
 
 #include "editor/panels/panel_widgets.h"
 #include "editor/panels/tab_panel.h"
+#include "fuselage/electro_box.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -19,12 +20,15 @@ namespace ferlo {
 class FieldTable;
 class Editor;
 
+// The kinds of box the tab offers, in the order of their options and lists.
+inline constexpr std::array kOfferedBoxKinds{BoxKind::Servo, BoxKind::Receiver, BoxKind::Accumulator};
+
 // The orientation option a box of `kind` shows: a servo stands upright
 // ("Vertical") with orientation 0, a receiver or an accumulator lies flat
 // ("Horizontal") with it.
-bool showsVertical(std::int32_t kind, std::int32_t orientation);
+bool showsVertical(BoxKind kind, std::int32_t orientation);
 // The orientation the option "Vertical" (or "Horizontal") gives a box of `kind`.
-std::int32_t orientationFor(std::int32_t kind, bool vertical);
+std::int32_t orientationFor(BoxKind kind, bool vertical);
 
 // The electronics tab: the current equipment box's size and position, its
 // kind and orientation (two groups of options), the catalogue list of its
@@ -47,7 +51,7 @@ public:
     void IndexServoMinusButton_Click();
     // A kind option chosen: the current box becomes that kind, size, place
     // and orientation kept.
-    void kindClick(std::int32_t kind);
+    void kindClick(BoxKind kind);
     // An orientation option chosen.
     void orientationClick(bool vertical);
     // Item `item` of the current kind's catalogue list chosen: the box takes
@@ -67,8 +71,8 @@ public:
     QRadioButton* AccuOption = nullptr;
     QRadioButton* HorizontalServoOption = nullptr;
     QRadioButton* VerticalServoOption = nullptr;
-    // The catalogue lists by kind: servos, receivers, accumulators.
-    std::array<QComboBox*, 3> combos{};
+    // The catalogue lists of the kinds offered, in their order.
+    std::array<QComboBox*, kOfferedBoxKinds.size()> combos{};
     IndexControls index;
 
 private:
