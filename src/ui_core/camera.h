@@ -35,6 +35,11 @@ struct CameraPose {
     double pitch = 0.0;
 };
 
+// The angles the 3D view shows the aircraft at after start-up and after the
+// preferences are applied, in tenths of a degree.
+inline constexpr double kStartCameraYaw = 900;
+inline constexpr double kStartCameraPitch = 200;
+
 // What the 3D view loads for a camera: the model-view matrix (column-major,
 // as OpenGL takes it) and light 0's position in eye coordinates (a
 // positional light on the viewer's side of the pivot).

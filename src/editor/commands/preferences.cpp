@@ -35,10 +35,8 @@ const QString kFullScale = QStringLiteral("100");
 const QString kSpanBeyondFileLimit = QStringLiteral("beyond 1e12");
 static_assert(kMaxFileMagnitude == 1e12, "kSpanBeyondFileLimit names the bound");
 
-// The camera the window leaves the 3D view with: pan, zoom, yaw, pitch.
+// The zoom the window leaves the 3D view with, at the start angles.
 constexpr double kCameraZoom = 200;
-constexpr double kCameraYaw = 900;
-constexpr double kCameraPitch = 200;
 
 // Shows `text` whole in `label`: in the window's font, or a smaller one when
 // that is too wide for the label (a span of 13 digits and two decimals).
@@ -211,7 +209,7 @@ void Preferences::apply(Effects markWhenChanged) {
         },
         when(changed, markWhenChanged) | Effects::RefillTabs);
     views_.show(ViewKind::VTop);
-    skipOnFailure([&] { render_.setViewTransform(0, 0, kCameraZoom, kCameraYaw, kCameraPitch); });
+    skipOnFailure([&] { render_.setViewTransform(0, 0, kCameraZoom, kStartCameraYaw, kStartCameraPitch); });
     main_.follow(Effects::Rebuild3D);
     accept();
     ScaleText->setText(kFullScale);

@@ -40,9 +40,6 @@ const QString kRunDemonstration = QStringLiteral("DoIt");
 constexpr double kStartZoom = 100;
 constexpr double kZoomStep = 100;
 constexpr double kLastZoom = 150;
-// The first 3D camera's angles, in tenths of a degree.
-constexpr double kStartYaw = 900;
-constexpr double kStartPitch = 200;
 
 }  // namespace
 
@@ -112,7 +109,7 @@ void MainWindow::Timer1_Timer() {
         controls_.Timer1->stop();
         if (prefs_->inchesOption()) skipOnFailure([&] { prefs_->applyPreferences(); });
     }
-    skipOnFailure([&] { renderView_->setViewTransform(0, 0, zoom, kStartYaw, kStartPitch); });
+    skipOnFailure([&] { renderView_->setViewTransform(0, 0, zoom, kStartCameraYaw, kStartCameraPitch); });
     follow(Effects::Rebuild3D);
 }
 
