@@ -3,16 +3,16 @@
 namespace ferlo {
 
 void startCameraDrags(CameraState& camera, int button, int shift, double x, double y) {
-    if (button == kMouseLeft && shift != kShiftAlone) {
+    if (button == kLeftButton && shift != kShiftKey) {
         camera.rotateOriginX = x - camera.viewYaw;
         camera.rotateOriginY = y - camera.viewPitch;
         camera.rotateDrag = true;
     }
-    if (button == kMouseLeft && shift == kShiftAlone) {
+    if (button == kLeftButton && shift == kShiftKey) {
         camera.zoomOrigin = y - camera.viewZoom;
         camera.zoomDrag = true;
     }
-    if (button == kMouseRight) {
+    if (button == kRightButton) {
         camera.panOriginX = x - camera.viewPanX;
         camera.panOriginY = y + camera.viewPanY;
         camera.panDrag = true;

@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "ui_core/camera.h"
+#include "ui_core/input_bits.h"
 
 namespace ferlo {
 
-// The 3D box's mouse: buttons and modifiers as bit sets (1 left, 2 right,
-// 4 middle; 1 Shift, 2 Ctrl, 4 Alt), positions in the box's twips.
-inline constexpr int kMouseLeft = 1;
-inline constexpr int kMouseRight = 2;
-inline constexpr int kShiftAlone = 1;
+// The 3D box's mouse: buttons and modifiers as bit sets (input_bits.h),
+// positions in the box's twips.
 
 // The committed zoom stays within these bounds (both excluded).
 inline constexpr double kMinViewZoom = -200;

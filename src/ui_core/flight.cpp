@@ -39,8 +39,8 @@ void steerWithMouse(FlightState& flight, double x, double y, double width, doubl
 }
 
 void clickFlightSpeed(FlightState& flight, int button) {
-    if (button == kMouseLeft) flight.flightSpeed *= 0.5;
-    if (button == kMouseRight) flight.flightSpeed *= 1.5;
+    if (button == kLeftButton) flight.flightSpeed *= 0.5;
+    if (button == kRightButton) flight.flightSpeed *= 1.5;
 }
 
 void advanceFlight(FlightState& flight) {

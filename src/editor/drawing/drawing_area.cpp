@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "ui_core/input_bits.h"
+
 namespace ferlo {
 
 DrawingArea::DrawingArea(QWidget* parent) : CanvasWidget(parent) {
@@ -30,13 +32,13 @@ void DrawingArea::setMouseIcon(const QCursor& icon) {
 }
 
 int DrawingArea::buttonValue(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
+    return (buttons & Qt::LeftButton ? kLeftButton : 0) | (buttons & Qt::RightButton ? kRightButton : 0) |
+           (buttons & Qt::MiddleButton ? kMiddleButton : 0);
 }
 
 int DrawingArea::shiftValue(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
+    return (modifiers & Qt::ShiftModifier ? kShiftKey : 0) | (modifiers & Qt::ControlModifier ? kCtrlKey : 0) |
+           (modifiers & Qt::AltModifier ? kAltKey : 0);
 }
 
 // A press reports every button held, the new one included; a release the
@@ -60,7 +62,10 @@ void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 int DrawingArea::keyShiftValue(int key, Qt::KeyboardModifiers modifiers) {
-    const int own = key == Qt::Key_Shift ? 1 : key == Qt::Key_Control ? 2 : key == Qt::Key_Alt ? 4 : 0;
+    const int own = key == Qt::Key_Shift     ? kShiftKey
+                    : key == Qt::Key_Control ? kCtrlKey
+                    : key == Qt::Key_Alt     ? kAltKey
+                                             : 0;
     return shiftValue(modifiers) | own;
 }
 

@@ -11,9 +11,9 @@ namespace ferlo {
 // The 2D drawing area (`DrawArea`): the picture box the four views are drawn
 // on, with mouse tracking, the keyboard focus and a pointer shape chosen by
 // value. It passes its mouse and key events on to an `Events` handler in the
-// values the window's handlers work with: buttons as a bit set (1 left,
-// 2 right, 4 middle), modifiers as a bit set (1 Shift, 2 Ctrl, 4 Alt; a
-// modifier key's own press counts), positions in pixels and the key's code.
+// values the window's handlers work with: buttons and modifiers as bit sets
+// (ui_core/input_bits.h; a modifier key's own press counts), positions in
+// pixels and the key's code.
 // The releases of a held key's repeats are not passed on, so a drag goes on
 // while a key is held; nor is the release of a key pressed elsewhere (the
 // Return that chose an item of the popup menu, released once the menu has

@@ -14,15 +14,9 @@
 #include "editor/drawing/tracing_pictures.h"
 #include "editor/window/editor.h"
 #include "editor/window/main_controls.h"
+#include "ui_core/input_bits.h"
 
 namespace ferlo {
-
-namespace {
-
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
-}  // namespace
 
 MouseProtocol& DrawingAreaInput::protocol() {
     mouse_.mode = main_.state().mode;

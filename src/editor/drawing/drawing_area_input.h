@@ -34,8 +34,8 @@ public:
     ~DrawingAreaInput() override;
 
     // ---- The mouse (drawing_area_input.cpp) ----
-    // `button` and `shift` are bit sets (1 left, 2 right, 4 middle; 1 Shift,
-    // 2 Ctrl, 4 Alt); x and y are drawing-area pixels.
+    // `button` and `shift` are bit sets (ui_core/input_bits.h); x and y are
+    // drawing-area pixels.
     void mouseDown(int button, int shift, double x, double y) override;
     void mouseMove(int button, int shift, double x, double y) override;
     void mouseUp(int button, int shift, double x, double y) override;

@@ -18,15 +18,11 @@
 #include "editor/window/main_controls.h"
 #include "editor/window/render_view.h"
 #include "editor/window/view_setup.h"
+#include "ui_core/input_bits.h"
 
 namespace ferlo {
 
 namespace {
-
-constexpr int kShiftAlone = 1;
-constexpr int kCtrlAlone = 2;
-constexpr int kShiftAndCtrl = 3;
-constexpr int kAltAlone = 4;
 
 // Some part is grabbed, in whatever view: keys wait until the drag ends.
 bool anyPartGrabbed(Plane& plane) {
@@ -86,7 +82,7 @@ void DrawingAreaInput::keyDown(int keyCode, int shift) {
     if (grabbed) return;
     EditorState& s = main_.state();
     DrawingArea& area = *main_.controls().DrawArea;
-    if (shift == kShiftAlone) {
+    if (shift == kShiftKey) {
         skipOnFailure([&] {
             const Hover hover = hoverOf(plane);
             if (!hover.any() || area.mousePointer() == kPointerCustom) return;
@@ -94,11 +90,11 @@ void DrawingAreaInput::keyDown(int keyCode, int shift) {
             s.view.shiftkey = true;
         });
     }
-    if (shift == kCtrlAlone && (s.mode == ViewKind::Side || s.mode == ViewKind::HTop)) {
+    if (shift == kCtrlKey && (s.mode == ViewKind::Side || s.mode == ViewKind::HTop)) {
         if (!s.view.ctrlkey) area.setMousePointer(kPointerCross);
         s.view.ctrlkey = true;
     }
-    if (shift == kAltAlone) s.view.altkey = true;
+    if (shift == kAltKey) s.view.altkey = true;
     shortcut(keyCode, shift);
 }
 
@@ -119,7 +115,7 @@ void DrawingAreaInput::shortcut(int keyCode, int shift) {
         main_.follow(Effects::RedrawView | Effects::Render3D);
         break;
     case Qt::Key_R:
-        if (shift == kShiftAndCtrl) askFrustumSize();
+        if (shift == (kShiftKey | kCtrlKey)) askFrustumSize();
         break;
     default: break;
     }

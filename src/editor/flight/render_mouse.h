@@ -20,8 +20,8 @@ public:
     // Listens to the 3D view's widget, with mouse tracking on.
     RenderMouse(const ScreenMeasure& screen, RenderView& view, FlightState& flight);
 
-    // `button` and `shift` are bit sets (1 left, 2 right, 4 middle; 1 Shift,
-    // 2 Ctrl, 4 Alt); x and y are twips.
+    // `button` and `shift` are bit sets (ui_core/input_bits.h); x and y are
+    // twips.
     void render_MouseDown(int button, int shift, double x, double y);
     void Render_MouseMove(int button, int shift, double x, double y);
     void Render_MouseUp(int button, int shift, double x, double y);
