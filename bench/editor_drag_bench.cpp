@@ -88,7 +88,7 @@ void dragSteps(benchmark::State& state, bool large) {
 void partAlone(benchmark::State& state, bool large) {
     SideDrag area(large, large ? 100 : 2);
     QImageCanvas alone(kWidth, kHeight);
-    const ViewContext ctx{alone, area.view, area.plane.viewColors()};
+    const ViewContext ctx{alone, area.view, area.plane.viewColors};
     MeshSections& f = area.plane.fuselages.current();
     f.drawSide(ctx);
     alone.flush();

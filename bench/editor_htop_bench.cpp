@@ -34,7 +34,7 @@ struct HTopView {
 
     void redraw(Canvas& canvas) {
         canvas.clear();
-        drawView(plane, ViewKind::HTop, {canvas, view, plane.viewColors()}, false);
+        drawView(plane, ViewKind::HTop, {canvas, view, plane.viewColors}, false);
     }
 };
 

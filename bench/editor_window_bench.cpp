@@ -141,7 +141,7 @@ template <typename Draw>
 Lines linesOf(EditorUnderBench& e, Draw draw) {
     Plane copy = e.main().plane();
     RecordingCanvas canvas(e.area().width(), e.area().height());
-    draw(copy, ViewContext{canvas, e.main().state().view, copy.viewColors()});
+    draw(copy, ViewContext{canvas, e.main().state().view, copy.viewColors});
     return bench::shownLines(canvas);
 }
 

@@ -55,7 +55,7 @@ public:
     void drawView();
 
 private:
-    ViewContext context() const { return {canvas_, view_, plane_.viewColors()}; }
+    ViewContext context() const { return {canvas_, view_, plane_.viewColors}; }
     // What a move or a mouse-up redraws.
     ViewParts stepParts() const;
 

@@ -18,9 +18,9 @@ class Plane {
 public:
     // The colour every new part takes.
     ColorRGB defaultColor = kDefaultPartColor;
-    // What lies under the pointer or is dragged, and what a view shows but does not edit.
-    PaletteColor colorSelected = kLightYellow;
-    PaletteColor colorInactive = kLightBlue;
+    // The colours of what lies under the pointer or is dragged, and of what
+    // a view shows but does not edit.
+    ViewColors viewColors;
 
     MainWing mainWing;
     SymWingSections stab;
@@ -35,8 +35,6 @@ public:
 
     // The DXF writer's pen, carried over from one export to the next.
     Point3D dxfLastPoint;
-
-    ViewColors viewColors() const { return {colorSelected, colorInactive}; }
 };
 
 }  // namespace ferlo

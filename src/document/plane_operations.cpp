@@ -57,9 +57,7 @@ void newPlane(Plane& plane) {
     plane.stab.init(plane.defaultColor);
     plane.fin.init(plane.defaultColor);
     plane.equipment.initEquipment(plane.units);
-
-    plane.colorInactive = kLightBlue;
-    plane.colorSelected = kLightYellow;
+    plane.viewColors = {};
 }
 
 void rescaleAll(Plane& plane, double k) {

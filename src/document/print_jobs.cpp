@@ -98,7 +98,7 @@ void printSections(const Plane& plane, PageCanvas& page) {
         if (i > 1) page.newPage();
         page.line(w / 2, 0, w / 2, h, kBlack);
         page.line(0, h / 2, w, h / 2, kBlack);
-        if (fuselage.nb_cross > 0) fuselage.printFront(page, plane.viewColors(), i, {1, w / 2, h / 2 + middle});
+        if (fuselage.nb_cross > 0) fuselage.printFront(page, plane.viewColors, i, {1, w / 2, h / 2 + middle});
     }
 }
 

@@ -20,9 +20,9 @@ void printVTopView(const Plane& plane, Canvas& printer, const ViewTransform& scr
 
 void printFrontView(const Plane& plane, Canvas& printer, const ViewTransform& screen, double r) {
     const ViewTransform page = pageTransform(screen, r);
-    plane.fuselages.printFrontFuselages(printer, plane.viewColors(), page);
-    plane.mainWing.printFrontWings(printer, plane.viewColors(), page);
-    plane.stab.printFront(printer, plane.viewColors(), page);
+    plane.fuselages.printFrontFuselages(printer, plane.viewColors, page);
+    plane.mainWing.printFrontWings(printer, plane.viewColors, page);
+    plane.stab.printFront(printer, plane.viewColors, page);
     plane.fin.printFront(printer, page);
 }
 

@@ -83,7 +83,7 @@ TEST(EquipmentGestures, WithTheEquipmentTabClosedTheBoxesAreNotEdited) {
         for (const Segment& s : area.canvas.segments()) {
             if (s.x1 == 410 && s.x2 == 470) {
                 EXPECT_EQ(mode, ViewKind::HTop);
-                EXPECT_NE(s.color, area.plane.colorSelected);
+                EXPECT_NE(s.color, area.plane.viewColors.colorSelected);
             }
         }
     }
@@ -98,7 +98,7 @@ TEST(EquipmentGestures, HoverHighlightsABoxAndMouseUpRedrawsItInBlack) {
     // fin and the reference outlines stay as the view drew them.
     const std::vector<Segment>& moved = area.canvas.segments();
     ASSERT_EQ(moved.size(), 8u);
-    const PaletteColor lit = area.plane.colorSelected;
+    const PaletteColor lit = area.plane.viewColors.colorSelected;
     EXPECT_EQ(colorsOf({moved.begin(), moved.begin() + 8}),
               (std::vector<PaletteColor>{kWhite, kWhite, kWhite, kWhite, lit, lit, lit, lit}));
     testing::expectSegment(moved[4], 410, 200, 470, 200, lit, "the handle");

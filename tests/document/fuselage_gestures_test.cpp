@@ -108,7 +108,7 @@ TEST(FuselageGestures, FrontNeverGrabsTheFuselage) {
     area.mouse.mouseMove(130, 150);
     EXPECT_EQ(f.shift, 0);
     // It is only shown there: a move leaves its selected section as drawn.
-    for (const Segment& s : area.canvas.segments()) EXPECT_NE(s.color, area.plane.colorInactive);
+    for (const Segment& s : area.canvas.segments()) EXPECT_NE(s.color, area.plane.viewColors.colorInactive);
 }
 
 // With Ctrl a click into the gap between sections 1 and 2 inserts a section

@@ -48,7 +48,7 @@ std::vector<std::pair<std::string, std::set<Key>>> partSegments(const DrawingAre
     const auto add = [&](const std::string& name, const std::function<void(Plane&, const ViewContext&)>& draw) {
         Plane copy = area.plane;
         RecordingCanvas canvas;
-        draw(copy, {canvas, area.view, copy.viewColors()});
+        draw(copy, {canvas, area.view, copy.viewColors});
         std::set<Key> keys;
         for (const RecordingCanvas::Segment& s : canvas.segments()) keys.insert(keyOf(s));
         parts.emplace_back(name, keys);

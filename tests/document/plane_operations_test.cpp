@@ -52,7 +52,7 @@ Plane changedPlane() {
     plane.fuselages.setShown(1, false);
     plane.equipment.addBox(plane.units);
     plane.defaultColor = {5, 5, 5};
-    plane.colorSelected = kBlack;
+    plane.viewColors.colorSelected = kBlack;
     return plane;
 }
 
@@ -72,8 +72,8 @@ TEST(NewPlane, PutsTheDefaultAircraftInPlaceOfAnyOther) {
     EXPECT_EQ(plane.equipment.currentBox, 1);
     EXPECT_EQ(&plane.stab, stabBefore);
     EXPECT_EQ(plane.defaultColor, kDefaultPartColor);
-    EXPECT_EQ(plane.colorSelected, kLightYellow);
-    EXPECT_EQ(plane.colorInactive, kLightBlue);
+    EXPECT_EQ(plane.viewColors.colorSelected, kLightYellow);
+    EXPECT_EQ(plane.viewColors.colorInactive, kLightBlue);
     EXPECT_TRUE(plane.stab.texture_filename().empty());
     EXPECT_TRUE(plane.fin.texture_filename().empty());
     // A new project's fin is a single fin again.

@@ -135,7 +135,7 @@ TEST(PrintJobs, CrossSectionsOnePageEachOnTheCentreLines) {
         EXPECT_EQ(page[0].color, kBlack);
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
         for (std::size_t i = 2; i < page.size(); ++i) {
-            EXPECT_EQ(page[i].color, plane.colorInactive);
+            EXPECT_EQ(page[i].color, plane.viewColors.colorInactive);
             left = std::min({left, page[i].x1, page[i].x2});
             right = std::max({right, page[i].x1, page[i].x2});
             top = std::min({top, page[i].y1, page[i].y2});

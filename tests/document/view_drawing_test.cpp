@@ -80,7 +80,7 @@ TEST(ViewDrawing, EachViewDrawsItsPartsInItsOrder) {
         view.xoff = c.xoff;
         view.yoff = c.yoff;
         RecordingCanvas canvas;
-        drawView(plane, c.mode, {canvas, view, plane.viewColors()}, c.equipmentTabOpen);
+        drawView(plane, c.mode, {canvas, view, plane.viewColors}, c.equipmentTabOpen);
 
         for (const RecordingCanvas::Call& call : canvas.calls()) EXPECT_NE(call.op, RecordingCanvas::Op::Clear);
         std::vector<PaletteColor> expected;

@@ -136,10 +136,10 @@ TEST(FuselagePanel, SectionScrollBarLightsTheSectionInTheFuselageViews) {
         p.c.FuselageScroll->setValue(2);
         const QImage& shown = p.c.DrawArea->canvas().image();
         QImageCanvas expected(shown.width(), shown.height());
-        const ViewContext ctx{expected, p.main.state().view, p.plane.viewColors()};
+        const ViewContext ctx{expected, p.main.state().view, p.plane.viewColors};
         drawView(p.plane, kind, ctx, false);
         QImageCanvas plain(shown.width(), shown.height());
-        drawView(p.plane, kind, {plain, p.main.state().view, p.plane.viewColors()}, false);
+        drawView(p.plane, kind, {plain, p.main.state().view, p.plane.viewColors}, false);
         if (kind == ViewKind::Side) p.plane.fuselages.drawSideFuselages(ctx, 2, 0);
         if (kind == ViewKind::HTop) p.plane.fuselages.drawHTopFuselages(ctx, 2, 0);
         EXPECT_EQ(shown, expected.image());

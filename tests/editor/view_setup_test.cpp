@@ -96,7 +96,7 @@ TEST(ViewSetup, EachViewSetsItsControlsAndDrawsItsParts) {
             const QImage& shown = c.DrawArea->canvas().image();
             QImageCanvas expected(shown.width(), shown.height());
             Plane& plane = main.plane();
-            drawView(plane, k.kind, {expected, view, plane.viewColors()}, tab == ParameterTab::Electronics);
+            drawView(plane, k.kind, {expected, view, plane.viewColors}, tab == ParameterTab::Electronics);
             EXPECT_EQ(shown, expected.image());
         }
         for (ViewKind kind : {ViewKind::VTop, ViewKind::Front, ViewKind::Side, ViewKind::HTop}) {

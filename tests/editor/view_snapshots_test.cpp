@@ -38,7 +38,7 @@ TEST(ViewSnapshots, DefaultAircraftInTheFourViews) {
             view.xoff = c.xoff;
             view.yoff = c.yoff;
             QImageCanvas canvas(c.width, c.height);
-            drawView(plane, c.mode, {canvas, view, plane.viewColors()});
+            drawView(plane, c.mode, {canvas, view, plane.viewColors});
             testing::expectMatchesSnapshot(canvas.image(), std::string(c.name) + (offset1 == 0 ? "" : "_twin"));
         }
     }
@@ -71,7 +71,7 @@ TEST(ViewSnapshots, EquipmentBoxesInTheSideAndHTopViews) {
         view.xoff = 40;
         view.yoff = mode == ViewKind::Side ? 140 : 100;
         QImageCanvas canvas(640, 200);
-        drawView(plane, mode, {canvas, view, plane.viewColors()}, true);
+        drawView(plane, mode, {canvas, view, plane.viewColors}, true);
         testing::expectMatchesSnapshot(canvas.image(), name);
     }
 }
@@ -97,7 +97,7 @@ TEST(ViewSnapshots, FuselagePairInTheVTopAndFrontViews) {
         view.xoff = 320;
         view.yoff = c.yoff;
         QImageCanvas canvas(640, c.height);
-        drawView(plane, c.mode, {canvas, view, plane.viewColors()});
+        drawView(plane, c.mode, {canvas, view, plane.viewColors});
         testing::expectMatchesSnapshot(canvas.image(), c.name);
     }
 }

@@ -129,7 +129,7 @@ void ViewSetup::drawSectionBox() {
 
 ViewContext ViewSetup::viewContext() {
     Plane& plane = editor_.plane();
-    return {editor_.controls().DrawArea->canvas(), editor_.state().view, plane.viewColors()};
+    return {editor_.controls().DrawArea->canvas(), editor_.state().view, plane.viewColors};
 }
 
 }  // namespace ferlo
