@@ -1,9 +1,8 @@
 #include "fuselage/mesh_sections.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace ferlo {
 
@@ -18,22 +17,6 @@ struct MeshSections::RecordLayout {
     bool color = false;
     std::size_t valuesPerSection = 5;  // the first values of kSectionArrays
 };
-
-namespace {
-
-// What a "Fuselage" record carries, read whole before the fuselage changes.
-// The fields an older layout does not carry start from the fuselage's values.
-struct FuselageRecord {
-    std::int16_t nb_sections;
-    std::int16_t nb_cross;
-    double shift, pos_offset, elevation_offset;
-    bool cut, transparent, uniqueCurvature, linkedCurvatures;
-    ColorRGB color;
-    // Each section's values in the order of kSectionArrays.
-    std::vector<std::array<double, 7>> sections;
-};
-
-}  // namespace
 
 void MeshSections::save(ValueWriter& out) const {
     out.keyword("Fuselage");
@@ -76,9 +59,11 @@ void MeshSections::readV026(ValueReader& in) {
     readRecord(in, {.leadingExponent = true, .cut = true, .valuesPerSection = kLengthArrays});
 }
 
+// The record is read into a copy of the fuselage, which takes the
+// fuselage's place once the whole record is read. What an older layout does
+// not carry keeps the fuselage's value.
 void MeshSections::readRecord(ValueReader& in, const RecordLayout& layout) {
-    FuselageRecord r{nb_sections,     nb_cross,         shift, pos_offset, elevation_offset, cut, transparent,
-                     uniqueCurvature, linkedCurvatures, color, {}};
+    MeshSections r = *this;
     in.skipKeyword();
     r.nb_sections = in.readCount(0, kMaxSections, "number of fuselage sections");
     r.nb_cross = in.readCount(0, kMaxCrossPoints, "number of fuselage outline points");
@@ -95,30 +80,17 @@ void MeshSections::readRecord(ValueReader& in, const RecordLayout& layout) {
     if (layout.color) {
         for (double* channel : {&r.color.red, &r.color.green, &r.color.blue}) *channel = in.readDouble();
     }
-    r.sections.resize(static_cast<std::size_t>(r.nb_sections));
-    for (auto& section : r.sections) {
-        for (std::size_t k = 0; k < layout.valuesPerSection; ++k) section[k] = in.readDouble();
+    // After reading, display order is storage order.
+    r.initArrays();
+    for (std::size_t s = 1; s <= static_cast<std::size_t>(r.nb_sections); ++s) {
+        r.sec_index[s] = static_cast<std::int16_t>(s);
+        for (std::size_t k = 0; k < layout.valuesPerSection; ++k) (r.*kSectionArrays[k])[s] = in.readDouble();
         // The single exponent is the upper one, the first value after the lengths.
-        if (layout.leadingExponent) section[kLengthArrays] = leadingExponent;
-    }
-
-    nb_sections = r.nb_sections;
-    nb_cross = r.nb_cross;
-    shift = r.shift;
-    pos_offset = r.pos_offset;
-    elevation_offset = r.elevation_offset;
-    cut = r.cut;
-    transparent = r.transparent;
-    uniqueCurvature = r.uniqueCurvature;
-    linkedCurvatures = r.linkedCurvatures;
-    color = r.color;
-    initArrays();
-    for (std::size_t s = 1; s <= r.sections.size(); ++s) {
-        sec_index[s] = static_cast<std::int16_t>(s);
-        for (std::size_t k = 0; k < kSectionArrays.size(); ++k) (this->*kSectionArrays[k])[s] = r.sections[s - 1][k];
+        if (layout.leadingExponent) r.sec_curvature[s] = leadingExponent;
     }
     // The older records carry one exponent a section and no bias.
-    if (layout.valuesPerSection < kSectionArrays.size()) fillCurvatureArrays();
+    if (layout.valuesPerSection < kSectionArrays.size()) r.fillCurvatureArrays();
+    *this = std::move(r);
 }
 
 }  // namespace ferlo

@@ -1,17 +1,8 @@
 #include "surfaces/vert_wing_section.h"
 
+#include <utility>
+
 namespace ferlo {
-
-namespace {
-
-// What the "Rudder" record carries, in the order the current layout writes it.
-struct RudderValues {
-    std::int16_t nb;
-    double span, length1, length2, thickness1, thickness2, pos1, pos2, offset1, offset2, shift;
-    ColorRGB color;
-};
-
-}  // namespace
 
 void VertWingSection::save(ValueWriter& out) const {
     out.keyword("Rudder");
@@ -28,9 +19,11 @@ void VertWingSection::readV101(ValueReader& in) { readRecord(in, RecordLayout::V
 void VertWingSection::readV030(ValueReader& in) { readRecord(in, RecordLayout::V030); }
 void VertWingSection::readV0212(ValueReader& in) { readRecord(in, RecordLayout::V0212); }
 
+// The record is read into a copy of the fin, which takes the fin's place
+// once the whole record is read. What an older layout lacks keeps the fin's
+// value (the offsets, the colour).
 void VertWingSection::readRecord(ValueReader& in, RecordLayout layout) {
-    // What an older layout lacks keeps the fin's value (the offsets, the colour).
-    RudderValues v{nb, span, length1, length2, thickness1, thickness2, pos1, pos2, offset1, offset2, shift, color};
+    VertWingSection v = *this;
     in.skipKeyword();
     if (layout == RecordLayout::V030 || layout == RecordLayout::V0212) {
         in.readDouble();  // a leading number the program no longer uses
@@ -50,20 +43,8 @@ void VertWingSection::readRecord(ValueReader& in, RecordLayout layout) {
     if (layout == RecordLayout::Current) {
         for (double* channel : {&v.color.red, &v.color.green, &v.color.blue}) *channel = in.readDouble();
     }
-
-    nb = v.nb;
-    span = v.span;
-    length1 = v.length1;
-    length2 = v.length2;
-    thickness1 = v.thickness1;
-    thickness2 = v.thickness2;
-    pos1 = v.pos1;
-    pos2 = v.pos2;
-    offset1 = v.offset1;
-    offset2 = v.offset2;
-    shift = v.shift;
-    color = v.color;
-    create();
+    v.create();
+    *this = std::move(v);
 }
 
 }  // namespace ferlo
