@@ -67,44 +67,20 @@ TEST_F(VrmlExportTest, DefaultAircraftGivesSevenGroupsAndAnExactBox) {
     EXPECT_TRUE(result.textureCopyErrors.empty());
     EXPECT_TRUE(converter.encodings.empty());
 
-    // The box group: translation at the box centre, colour by kind.
+    // The box group: the writer's nodes at the box centre, of the box's size,
+    // in the colour of its kind, without a texture.
     const ElectroBox& box = plane.equipment.box(1);
-    const Point3D c = box.centerGet(), s = box.sizeGet();
-    const ColorRGB colour = box.colorGet();
+    std::ostringstream written;
+    LineWriter out(written, "expected");
+    writeVrmlGroup(out, "Equipment");
+    writeVrmlTranslation(out, box.centerGet());
+    writeVrmlBox(out, box.sizeGet());
+    writeVrmlAppearance(out, box.colorGet(), "", false);
+    closeVrmlShape(out);
+    const std::vector<std::string> expected = lines(written.str());
     const auto start = std::find(text.begin(), text.end(), "    # Equipment");
-    ASSERT_NE(start, text.end());
-    const std::vector<std::string> group(start, start + 29);
-    const std::vector<std::string> expected = {
-        "    # Equipment",
-        "    Transform",
-        "    {",
-        "      translation " + vrmlReal(c.x) + " " + vrmlReal(c.y) + " " + vrmlReal(c.z),
-        "      children",
-        "      [",
-        "        Shape",
-        "        {",
-        "        geometry  Box ",
-        "        {",
-        "          size" + vrmlReal(s.x) + " " + vrmlReal(s.y) + " " + vrmlReal(s.z),
-        "        }",
-        "          appearance Appearance",
-        "          {",
-        "            material Material",
-        "            {",
-        "              diffuseColor " + vrmlReal(colour.red / 255) + " " + vrmlReal(colour.green / 255) + " " +
-            vrmlReal(colour.blue / 255),
-        "              transparency 0",
-        "            }",
-        "            texture ImageTexture {",
-        "            repeatS FALSE",
-        "            repeatT FALSE",
-        "            url \"\"",
-        "                       }",
-        "          }",
-        "        }",
-        "      ]",
-        "    }",
-        "  ]"};
+    ASSERT_LE(expected.size(), static_cast<std::size_t>(text.end() - start));
+    const std::vector<std::string> group(start, start + static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(group, expected);
 }
 

@@ -22,15 +22,13 @@ using testing::smallFuselagePair;
 
 // The Front view at zoom 2 with the model origin at (400, 300): a model point
 // (lateral, height) lies at (400 + 2 lateral, 300 - 2 height).
-constexpr double kZoom = 2;
-constexpr double kXoff = 400;
-constexpr double kYoff = 300;
+constexpr ViewTransform kView{2, 400, 300};
 
 // The fuselage's points computed for the view, then drawn on a fresh
 // recording.
 std::vector<RecordingCanvas::Segment> drawnInFront(MeshSections& fuselage) {
-    RecordedView screen(kZoom, kXoff, kYoff);
-    fuselage.computeFrontPoints({kZoom, kXoff, kYoff});
+    RecordedView screen(kView);
+    fuselage.computeFrontPoints(kView);
     fuselage.drawFront(screen.context());
     return screen.canvas.segments();
 }
@@ -69,9 +67,9 @@ TEST(MeshSectionsFront, EveryOutlinePointTakesTheViewTransform) {
     for (int j = 1; j <= 7; ++j) {
         const Point2D model = fuselage.outlinePoint(1, j);
         const Point2D& screen = drawn[static_cast<std::size_t>(j - 1)];
-        EXPECT_DOUBLE_EQ(screen.x, kXoff + kZoom * model.x) << j;
-        EXPECT_DOUBLE_EQ(screen.y, kYoff - kZoom * model.y) << j;
-        EXPECT_DOUBLE_EQ(segments[static_cast<std::size_t>(j + 6)].x1, 2 * kXoff - screen.x) << j;
+        EXPECT_DOUBLE_EQ(screen.x, kView.xoff + kView.zoom * model.x) << j;
+        EXPECT_DOUBLE_EQ(screen.y, kView.yoff - kView.zoom * model.y) << j;
+        EXPECT_DOUBLE_EQ(segments[static_cast<std::size_t>(j + 6)].x1, 2 * kView.xoff - screen.x) << j;
     }
     EXPECT_EQ(drawn.back(), drawn.front());
 }
@@ -92,18 +90,18 @@ TEST(MeshSectionsFront, NothingIsDrawnWithoutOutlinePointsOrASelectedSection) {
 TEST(MeshSectionsFront, RedrawsShowThePointsOfTheLastComputation) {
     MeshSections fuselage = smallFuselagePair();
     fuselage.shift = 0;
-    fuselage.computeFrontPoints({kZoom, kXoff, kYoff});
+    fuselage.computeFrontPoints(kView);
     fuselage.widthSet(50);
-    RecordedView screen(kZoom, kXoff, kYoff);
+    RecordedView screen(kView);
     fuselage.drawFront(screen.context());
     EXPECT_EQ(screen.canvas.segments().front().x1, 430);  // still 30 wide
 
     // A transform that overflows keeps the points computed before.
-    fuselage.computeFrontPoints({std::numeric_limits<double>::max(), kXoff, kYoff});
+    fuselage.computeFrontPoints({std::numeric_limits<double>::max(), kView.xoff, kView.yoff});
     screen.canvas.reset();
     fuselage.drawFront(screen.context());
     EXPECT_EQ(screen.canvas.segments().front().x1, 430);
-    fuselage.computeFrontPoints({kZoom, kXoff, kYoff});
+    fuselage.computeFrontPoints(kView);
     screen.canvas.reset();
     fuselage.drawFront(screen.context());
     EXPECT_EQ(screen.canvas.segments().front().x1, 450);  // 50 wide now
@@ -111,7 +109,7 @@ TEST(MeshSectionsFront, RedrawsShowThePointsOfTheLastComputation) {
 
 TEST(MeshSectionsFront, PrintsOneSectionWithItsOwnTransformAndLeavesTheScreenPoints) {
     MeshSections pair = smallFuselagePair();
-    pair.computeFrontPoints({kZoom, kXoff, kYoff});
+    pair.computeFrontPoints(kView);
     RecordingCanvas printer;
     pair.printFront(printer, ViewColors{kLightYellow, kLightBlue}, 2, {1, 100, 50});
     const auto& printed = printer.segments();
@@ -121,7 +119,7 @@ TEST(MeshSectionsFront, PrintsOneSectionWithItsOwnTransformAndLeavesTheScreenPoi
               (std::vector<Point2D>{{135, 18}, {105, 8}, {75, 18}, {105, 48}, {135, 18}}));
     EXPECT_EQ(polylinePoints({printed.begin() + 4, printed.end()}).front(), (Point2D{65, 18}));
 
-    RecordedView screen(kZoom, kXoff, kYoff);
+    RecordedView screen(kView);
     pair.drawFront(screen.context());
     EXPECT_EQ(screen.canvas.segments().front().x1, 440);  // section 1 as computed for the screen
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fuselage/mesh_sections.h"
+#include "support/drawn_fuselage.h"
 #include "support/dxf_capture.h"
 #include "support/fuselage_sections.h"
 #include "support/view_testing.h"
@@ -29,9 +30,7 @@ using testing::RecordedView;
 // with the model origin at (10, 300): the sections stand at x 20, 420 and
 // 1620; the first side at y 330, 410, 320 (shift + half width, downward),
 // the second side at y 290, 210, 300.
-constexpr double kZoom = 2;
-constexpr double kXoff = 10;
-constexpr double kYoff = 300;
+constexpr ViewTransform kView{2, 10, 300};
 
 constexpr PaletteColor B = kBlack;
 constexpr PaletteColor Y = kLightYellow;
@@ -51,33 +50,21 @@ const std::vector<Segment> kPlan{{20, 330, 420, 410, B},   {420, 410, 1620, 320,
                                  {420, 210, 1620, 300, B}, {20, 330, 20, 290, B},    {420, 410, 420, 210, B},
                                  {1620, 320, 1620, 300, B}};
 
-// A fuselage drawn once in the view on a recording canvas, whose recording
-// then starts empty; mouse gestures on it as the editor makes them.
-struct DrawnFuselage {
-    MeshSections fuselage;
-    RecordedView screen{kZoom, kXoff, kYoff};
-
-    explicit DrawnFuselage(const MeshSections& f = shiftedFuselage()) : fuselage(f) {
-        draw();
-        screen.canvas.reset();
+struct HTopSteps {
+    static void draw(MeshSections& f, const ViewContext& ctx) { f.drawHTop(ctx); }
+    static std::int32_t hit(MeshSections& f, const ViewState& view, double x, double y) {
+        return f.testPositionHTop(view, x, y);
     }
+    static void startValues(MeshSections& f, const ViewState&) { f.initMouseValHTop(); }
+    static void move(MeshSections& f, const ViewContext& ctx, double x, double y) { f.selectsHTop(ctx, x, y); }
+};
+
+// The shifted fuselage drawn in the HTop view.
+struct DrawnFuselage : testing::DrawnFuselage<HTopSteps> {
+    explicit DrawnFuselage(const MeshSections& f = shiftedFuselage()) : testing::DrawnFuselage<HTopSteps>(f, kView) {}
     void draw(std::int16_t selected1 = -1, std::int32_t which = MeshSections::kHTopPlain) {
         fuselage.drawHTop(screen.context(), selected1, which);
     }
-    std::int32_t hitAt(double x, double y, bool ctrl = false) {
-        screen.view.ctrlkey = ctrl;
-        return fuselage.testPositionHTop(screen.view, x, y);
-    }
-    // Mouse-down: the point, the hit code into `paint`, the start value.
-    std::int32_t press(std::int16_t x, std::int16_t y, bool shift = false, bool ctrl = false) {
-        screen.view.shiftkey = shift;
-        screen.pressAt(x, y);
-        fuselage.paint = hitAt(x, y, ctrl);
-        fuselage.initMouseValHTop();
-        return fuselage.paint;
-    }
-    void moveTo(double x, double y) { fuselage.selectsHTop(screen.context(), x, y); }
-    const std::vector<Segment>& segments() const { return screen.canvas.segments(); }
 };
 
 // `plan` with every segment in `color`.
@@ -88,7 +75,7 @@ std::vector<Segment> inColor(std::vector<Segment> plan, PaletteColor color) {
 
 TEST(MeshSectionsHTop, PlanSidesBelowAndAboveTheAxisAndSectionLines) {
     MeshSections fuselage = shiftedFuselage();
-    RecordedView screen(kZoom, kXoff, kYoff);
+    RecordedView screen(kView);
     fuselage.drawHTop(screen.context());
     // A new fuselage has drawn no plan yet: nothing to erase.
     expectSegments(screen.canvas.segments(), kPlan, "first drawing");

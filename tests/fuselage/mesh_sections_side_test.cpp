@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fuselage/mesh_sections.h"
+#include "support/drawn_fuselage.h"
 #include "support/dxf_capture.h"
 #include "support/view_testing.h"
 
@@ -24,9 +25,7 @@ using testing::RecordedView;
 // fuselage moved by the offsets below. Its sections (X, top, bottom) are then
 // on the screen: section 1 at x 60 from y 283 down to 293, section 2 at x 160
 // from 243 to 293, section 3 at x 460 from 278 to 283 (5 pixels high).
-constexpr double kZoom = 0.5;
-constexpr double kXoff = 50;
-constexpr double kYoff = 300;
+constexpr ViewTransform kView{0.5, 50, 300};
 
 MeshSections offsetFuselage() {
     MeshSections fuselage;
@@ -62,31 +61,21 @@ std::vector<PaletteColor> allIn(PaletteColor color, std::size_t count = 7) {
     return std::vector<PaletteColor>(count, color);
 }
 
-// A fuselage drawn once in the Side view on a recording canvas, whose
-// recording then starts empty; mouse gestures on it as the editor makes them.
-struct DrawnFuselage {
-    MeshSections fuselage;
-    RecordedView screen{kZoom, kXoff, kYoff};
-
-    explicit DrawnFuselage(const MeshSections& f = offsetFuselage()) : fuselage(f) {
-        draw();
-        screen.canvas.reset();
+struct SideSteps {
+    static void draw(MeshSections& f, const ViewContext& ctx) { f.drawSide(ctx); }
+    static std::int32_t hit(MeshSections& f, const ViewState& view, double x, double y) {
+        return f.testPositionSide(x, y, view.ctrlkey);
     }
+    static void startValues(MeshSections& f, const ViewState& view) { f.initMouseValSide(view); }
+    static void move(MeshSections& f, const ViewContext& ctx, double x, double y) { f.selectsSide(ctx, x, y); }
+};
+
+// The offset fuselage drawn in the Side view.
+struct DrawnFuselage : testing::DrawnFuselage<SideSteps> {
+    explicit DrawnFuselage(const MeshSections& f = offsetFuselage()) : testing::DrawnFuselage<SideSteps>(f, kView) {}
     void draw(std::int16_t selected1 = -1, std::int32_t which = MeshSections::kHitSideSectionLine) {
         fuselage.drawSide(screen.context(), selected1, which);
     }
-    std::int32_t hitAt(double x, double y, bool ctrl = false) { return fuselage.testPositionSide(x, y, ctrl); }
-    // Mouse-down: the point, the hit code into `paint`, the start values.
-    std::int32_t press(std::int16_t x, std::int16_t y, bool shift = false, bool ctrl = false) {
-        screen.view.shiftkey = shift;
-        screen.view.ctrlkey = ctrl;
-        screen.pressAt(x, y);
-        fuselage.paint = hitAt(x, y, ctrl);
-        fuselage.initMouseValSide(screen.view);
-        return fuselage.paint;
-    }
-    void moveTo(double x, double y) { fuselage.selectsSide(screen.context(), x, y); }
-    const std::vector<Segment>& segments() const { return screen.canvas.segments(); }
 };
 
 TEST(FuselageSide, ProfileIsErasedWhereItWasDrawnThenDrawnAnew) {

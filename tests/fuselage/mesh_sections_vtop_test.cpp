@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fuselage/mesh_sections.h"
+#include "support/drawn_fuselage.h"
 #include "support/dxf_capture.h"
 #include "support/view_testing.h"
 
@@ -27,9 +28,7 @@ using testing::RecordedView;
 // then on the screen R1 (480, 30), R2 (560, 430), R3 (470, 1630), L3 (450,
 // 1630), L2 (360, 430), L1 (440, 30); the front section line runs from x 440
 // to 480 at y 30. The mirror lies about the column x 400.
-constexpr double kZoom = 2;
-constexpr double kXoff = 400;
-constexpr double kYoff = 30;
+constexpr ViewTransform kView{2, 400, 30};
 
 const std::vector<Point2D> kOutline{{480, 30}, {560, 430}, {470, 1630}, {450, 1630}, {360, 430}, {440, 30}};
 
@@ -46,7 +45,7 @@ std::vector<Point2D> moved(std::vector<Point2D> points, double dx, double dy) {
 }
 
 std::vector<Point2D> mirrored(std::vector<Point2D> points) {
-    for (Point2D& p : points) p.x = 2 * kXoff - p.x;
+    for (Point2D& p : points) p.x = 2 * kView.xoff - p.x;
     return points;
 }
 
@@ -68,28 +67,21 @@ std::vector<Segment> joined(std::vector<Segment> first, const std::vector<Segmen
     return first;
 }
 
-// A fuselage whose points are computed and drawn once in the VTop view on a
-// recording canvas, whose recording then starts empty; mouse gestures on it
-// as the editor makes them.
-struct DrawnFuselage {
-    MeshSections fuselage;
-    RecordedView screen{kZoom, kXoff, kYoff};
+// The view's points are computed before the first drawing.
+struct VTopSteps {
+    static void draw(MeshSections& f, const ViewContext& ctx) {
+        f.computeVTopPoints(ctx.view);
+        f.drawVTop(ctx, MeshSections::kVTopPlain);
+    }
+    static std::int32_t hit(MeshSections& f, const ViewState&, double x, double y) { return f.testPositionVTop(x, y); }
+    static void startValues(MeshSections& f, const ViewState& view) { f.initMouseValVTop(view); }
+    static void move(MeshSections& f, const ViewContext& ctx, double x, double y) { f.selectsVTop(ctx, x, y); }
+};
 
-    explicit DrawnFuselage(const MeshSections& f = pairFuselage()) : fuselage(f) {
-        fuselage.computeVTopPoints({kZoom, kXoff, kYoff});
-        draw(MeshSections::kVTopPlain);
-        screen.canvas.reset();
-    }
+// The pair drawn in the VTop view.
+struct DrawnFuselage : testing::DrawnFuselage<VTopSteps> {
+    explicit DrawnFuselage(const MeshSections& f = pairFuselage()) : testing::DrawnFuselage<VTopSteps>(f, kView) {}
     void draw(std::int32_t which) { fuselage.drawVTop(screen.context(), which); }
-    std::int32_t press(std::int16_t x, std::int16_t y, bool shift = false) {
-        screen.view.shiftkey = shift;
-        screen.pressAt(x, y);
-        fuselage.paint = fuselage.testPositionVTop(x, y);
-        fuselage.initMouseValVTop(screen.view);
-        return fuselage.paint;
-    }
-    void moveTo(double x, double y) { fuselage.selectsVTop(screen.context(), x, y); }
-    const std::vector<Segment>& segments() const { return screen.canvas.segments(); }
 };
 
 TEST(FuselageVTop, OutlineAndTheMirrorOfAPairInTheColourOfWhich) {

@@ -19,11 +19,8 @@ struct RecordedView {
     ViewState view;
     ViewColors colors;
 
-    RecordedView(double zoom, double xoff, double yoff) {
-        view.zoom = zoom;
-        view.xoff = xoff;
-        view.yoff = yoff;
-    }
+    explicit RecordedView(const ViewTransform& transform) { static_cast<ViewTransform&>(view) = transform; }
+    RecordedView(double zoom, double xoff, double yoff) : RecordedView(ViewTransform{zoom, xoff, yoff}) {}
     ViewContext context() { return {canvas, view, colors}; }
     // The state of a mouse-down at (x, y), as the editor stores it.
     void pressAt(std::int16_t x, std::int16_t y) {
