@@ -15,8 +15,8 @@
 // baseline): no storage sized by the outline points is built while reading.
 static std::string sectionAtTheBound() {
     ferlo::MeshSections largest;
-    largest.nb_sections = ferlo::MeshSections::kMaxSections;
-    largest.nb_cross = ferlo::MeshSections::kMaxCrossPoints;
+    largest.nb_sections = ferlo::MeshSections::kSectionCount.most;
+    largest.nb_cross = ferlo::MeshSections::kCrossPointCount.most;
     largest.initArrays();
     std::ostringstream out;
     ferlo::LineWriter lines(out, "bench.flx");

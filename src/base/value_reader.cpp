@@ -64,11 +64,11 @@ std::int32_t ValueReader::readInt32() {
         readInteger(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-std::int16_t ValueReader::readCount(int minimum, int maximum, const char* what) {
+std::int16_t ValueReader::readCount(const CountRule& rule) {
     const std::int16_t count = readInt16();
-    if (count < minimum || count > maximum) {
-        fail(std::string("the ") + what + " " + std::to_string(count) + " is not between " + std::to_string(minimum) +
-             " and " + std::to_string(maximum));
+    if (!rule.allows(count)) {
+        fail(std::string("the ") + rule.what + " " + std::to_string(count) + " is not between " +
+             std::to_string(rule.least) + " and " + std::to_string(rule.most));
     }
     return count;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/count_rule.h"
 #include "base/line_source.h"
 
 namespace ferlo {
@@ -50,9 +51,9 @@ public:
 
     std::int16_t readInt16();
     std::int32_t readInt32();
-    // A 16-bit count that must lie within [minimum, maximum]; checked before
-    // the caller allocates anything for it.
-    std::int16_t readCount(int minimum, int maximum, const char* what);
+    // A 16-bit count that `rule` must allow; checked before the caller
+    // allocates anything for it.
+    std::int16_t readCount(const CountRule& rule);
     // A number of at most kMaxFileMagnitude.
     double readDouble();
     bool readBool();

@@ -43,10 +43,11 @@ void drawFuselagesHTop(Plane& plane, const ViewContext& ctx, const ViewParts& pa
 }
 
 // The Ctrl section edit right after the current fuselage's hit test: a hit
-// in a gap inserts a section at the mouse-down point and redraws the
-// fuselages; a hit on a section line removes that section (a fuselage of
-// two sections keeps both), clears the drawing surface and redraws the
-// fuselages. The fuselage is idle afterwards.
+// in a gap inserts a section at the mouse-down point (while the fuselages'
+// mesh points fit with it) and redraws the fuselages; a hit on a section
+// line removes that section (a fuselage of two sections keeps both), clears
+// the drawing surface and redraws the fuselages. The fuselage is idle
+// afterwards.
 SectionEdit editSections(Plane& plane, const ViewContext& ctx, std::int32_t gap, std::int32_t sectionLine,
                          void (*drawFuselages)(Plane&, const ViewContext&, const ViewParts&, std::int32_t),
                          std::int32_t plain) {
@@ -54,7 +55,10 @@ SectionEdit editSections(Plane& plane, const ViewContext& ctx, std::int32_t gap,
     if (!ctx.view.ctrlkey || !currentShown(plane.fuselages)) return SectionEdit::None;
     SectionEdit edit = SectionEdit::None;
     if (f.paint == gap) {
-        f.insertSection(ctx.view);
+        const FuselageList& list = plane.fuselages;
+        if (FuselageList::meshPointsFit(list.meshPointsWith(list.currentFuselage, f.nb_sections + 1, f.nb_cross))) {
+            f.insertSection(ctx.view);
+        }
         drawFuselages(plane, ctx, ViewParts::all(), plain);
         edit = SectionEdit::Inserted;
     } else if (f.paint == sectionLine) {

@@ -15,7 +15,8 @@ void saveObjectList(const FuselageList& fuselages, ValueWriter& out) {
 
 void readObjectList(FuselageList& fuselages, ValueReader& in) {
     in.skipKeyword();
-    const int rows = in.readCount(0, FuselageList::kMaxFuselages, "fuselage manager rows");
+    // A row for each fuselage; the rows beyond the fuselages read are refused below.
+    const int rows = in.readCount({0, FuselageList::kFuselageCount.most, "fuselage manager rows"});
     for (int i = 1; i <= rows; ++i) {
         std::string text = in.readString();
         const bool shown = in.readBool();

@@ -27,7 +27,7 @@ void Equipment::initEquipment(LengthUnit unit) {
 }
 
 void Equipment::resizeEquipment(int n, LengthUnit unit) {
-    if (n < 1 || n > kMaxBoxes) {
+    if (!kBoxCount.allows(n)) {
         throw std::out_of_range("an equipment list cannot hold " + std::to_string(n) + " boxes");
     }
     // Slots beyond the old count (also when the caller has raised `nbBoxes`
@@ -39,14 +39,14 @@ void Equipment::resizeEquipment(int n, LengthUnit unit) {
 }
 
 bool Equipment::addBox(LengthUnit unit) {
-    if (nbBoxes >= kMaxBoxes) return false;
+    if (!kBoxCount.allows(nbBoxes + 1)) return false;
     resizeEquipment(nbBoxes + 1, unit);
     currentBox = nbBoxes;
     return true;
 }
 
 bool Equipment::removeLastBox() {
-    if (nbBoxes <= 1) return false;
+    if (!kBoxCount.allows(nbBoxes - 1)) return false;
     currentBox = static_cast<std::int16_t>(nbBoxes - 1);
     resizeEquipment(nbBoxes - 1, LengthUnit::Millimeters);  // shrinks: no new box
     return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/count_rule.h"
 #include "base/dxf_writer.h"
 #include "base/units.h"
 #include "base/value_reader.h"
@@ -19,9 +20,9 @@ namespace ferlo {
 // boxes 1 to `nbBoxes` in order.
 class Equipment {
 public:
-    // A limit well above any model, which keeps a damaged file from making
-    // the program allocate without end.
-    static constexpr int kMaxBoxes = 1000;
+    // The box counts the list may have: a limit well above any model, which
+    // keeps a damaged file from making the program allocate without end.
+    static constexpr CountRule kBoxCount{1, 1000, "equipment box count"};
 
     // Slot 0 is never used; there is always a box 1.
     std::vector<ElectroBox> boxes{2};
@@ -44,7 +45,7 @@ public:
 
     // New project: one default box in `unit`, made current.
     void initEquipment(LengthUnit unit);
-    // The list gets `n` boxes (1 to kMaxBoxes): boxes 1 to the smaller of `n`
+    // The list gets `n` boxes (kBoxCount): boxes 1 to the smaller of `n`
     // and the old count stay as they are, every slot gained gets a default
     // box in `unit`; `currentBox` is kept within the list. Any other `n`
     // throws std::out_of_range and changes nothing.
@@ -58,7 +59,7 @@ public:
 
     // The equipment section of the project file (equipment_records.cpp): the
     // count, then one "ElectroBox" record per box. The reader checks the count
-    // (1 to kMaxBoxes) before it builds anything; when a record cannot be
+    // (kBoxCount) before it builds anything; when a record cannot be
     // read it throws ReadError, and the list then holds the boxes whose
     // records were read completely, or stays as it was when there is none.
     // `currentBox` stays, kept within the list.

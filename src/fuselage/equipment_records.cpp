@@ -13,7 +13,7 @@ void Equipment::saveEquipment(ValueWriter& out) const {
 }
 
 void Equipment::readEquipment(ValueReader& in) {
-    const std::int16_t count = in.readCount(1, kMaxBoxes, "equipment box count");
+    const std::int16_t count = in.readCount(kBoxCount);
     adoptItemsRead<ElectroBox>(
         [&in, count](std::vector<ElectroBox>& read) {
             for (int i = 1; i <= count; ++i) {

@@ -46,16 +46,33 @@ void FuselageList::initFuselages(LengthUnit units, const ColorRGB& defaultColor)
 }
 
 bool FuselageList::addFuselage(bool ctrlkey_tab, LengthUnit units, const ColorRGB& defaultColor) {
-    if (nbFuselages() >= kMaxFuselages) return false;
+    const int i = nbFuselages() + 1;
+    if (!kFuselageCount.allows(i)) return false;
+    // A copy has the current fuselage's counts, asked before the copy is
+    // made: making it leaves the current one with another section selected.
+    if (ctrlkey_tab && !meshPointsFit(meshPointsWith(i, current().nb_sections, current().nb_cross))) return false;
     // Made before the list grows, so that a copy is of the fuselage current until now.
     MeshSections added = MeshSections::newFuselage(ctrlkey_tab, current(), units, defaultColor);
+    if (!meshPointsFit(meshPointsWith(i, added.nb_sections, added.nb_cross))) return false;
     entries.push_back(newEntry(std::move(added), nbFuselages() + 1));
     currentFuselage = nbFuselages();
     return true;
 }
 
+std::int64_t FuselageList::meshPointsOf(const MeshSections& fuselage) {
+    return std::int64_t{fuselage.nb_sections} * fuselage.nb_cross;
+}
+
+std::int64_t FuselageList::meshPointsWith(int i, int sections, int points) const {
+    std::int64_t total = std::int64_t{sections} * points;
+    for (int k = 1; k <= nbFuselages(); ++k) {
+        if (k != i) total += meshPointsOf(fuselage(k));
+    }
+    return total;
+}
+
 bool FuselageList::removeLastFuselage() {
-    if (nbFuselages() <= 1) return false;
+    if (!kFuselageCount.allows(nbFuselages() - 1)) return false;
     entries.pop_back();
     currentFuselage = nbFuselages();
     return true;

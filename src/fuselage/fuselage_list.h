@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/canvas.h"
+#include "base/count_rule.h"
 #include "base/dxf_writer.h"
 #include "base/geometry.h"
 #include "base/units.h"
@@ -30,9 +31,10 @@ namespace ferlo {
 // over fuselages 1 to nbFuselages() in order.
 class FuselageList {
 public:
-    // A limit far above any model. It keeps a damaged file or a held-down
-    // Plus button from making the program build meshes without end.
-    static constexpr int kMaxFuselages = 100;
+    // The fuselage counts the list may have: a limit far above any model,
+    // which keeps a damaged file or a held-down Plus button from making the
+    // program build meshes without end.
+    static constexpr CountRule kFuselageCount{1, 100, "fuselage count"};
     // What a mesh point costs the editor at most: 40 bytes in the model (its
     // position and texture coordinate) and up to 64 in the 3D view's display
     // list (it lies on two strips, a vertex with normal and texture
@@ -44,6 +46,15 @@ public:
     // hold: two of the largest fuselage. A file at this bound reads in a
     // blink and rebuilds its 3D view in a second.
     static constexpr std::int64_t kMaxMeshPoints = kMeshMemoryBudget / kEditorBytesPerMeshPoint;
+    // The rule every change of a fuselage's counts asks (a file read or
+    // saved, the outline point box, a section inserted, a fuselage added):
+    // `total` mesh points fit within kMaxMeshPoints.
+    static bool meshPointsFit(std::int64_t total) { return total <= kMaxMeshPoints; }
+    // The mesh points of a fuselage, and of all fuselages together with
+    // fuselage `i` at `sections` x `points` (i = nbFuselages() + 1: with one
+    // more fuselage).
+    static std::int64_t meshPointsOf(const MeshSections& fuselage);
+    std::int64_t meshPointsWith(int i, int sections, int points) const;
 
     // The fuselage the editor works on, 1 to nbFuselages(). Only the user
     // moves it (fuselage panel, fuselage manager); a loop over the fuselages
@@ -81,7 +92,7 @@ public:
     // made current. With Ctrl (`ctrlkey_tab`) it is a copy of the fuselage
     // current until then (which is left with its last section selected),
     // otherwise a default fuselage in `units`. False, and nothing changes,
-    // when the list is full.
+    // when the list is full or the new fuselage's mesh points would not fit.
     bool addFuselage(bool ctrlkey_tab, LengthUnit units, const ColorRGB& defaultColor);
     // Its Minus button, once the user has agreed: with more than one
     // fuselage the last one is removed and the new last one made current;
@@ -102,7 +113,7 @@ public:
     // Fuselages holding more than kMaxMeshPoints in all throw WriteError:
     // such a file could not be read back.
     void saveFuselages(ValueWriter& out) const;
-    // A counted section: the count (1 to kMaxFuselages) is checked before
+    // A counted section: the count (kFuselageCount) is checked before
     // anything is built, then every record is read into a new default
     // fuselage with `defaultColor`, so what an older record does not carry
     // has the default. Every fuselage read is shown. When a value cannot be

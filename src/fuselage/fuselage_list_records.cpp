@@ -11,10 +11,6 @@ namespace ferlo {
 
 namespace {
 
-std::int64_t meshPointsOf(const MeshSections& fuselage) {
-    return std::int64_t{fuselage.nb_sections} * fuselage.nb_cross;
-}
-
 // The size asked for and the limit, for a refusal.
 std::string meshPointsAndBound(const std::string& size) {
     return size + " mesh points (sections x outline points) in all; a project holds at most " +
@@ -26,7 +22,7 @@ std::string meshPointsAndBound(const std::string& size) {
 void FuselageList::saveFuselages(ValueWriter& out) const {
     std::int64_t meshPoints = 0;
     for (const Entry& e : entries) meshPoints += meshPointsOf(e.fuselage);
-    if (meshPoints > kMaxMeshPoints) {
+    if (!meshPointsFit(meshPoints)) {
         throw WriteError("the fuselages hold " + meshPointsAndBound(std::to_string(meshPoints)));
     }
     out.integer(nbFuselages());
@@ -34,7 +30,7 @@ void FuselageList::saveFuselages(ValueWriter& out) const {
 }
 
 void FuselageList::readCountedSection(ValueReader& in, RecordReader readRecord, const ColorRGB& defaultColor) {
-    const std::int16_t count = in.readCount(1, kMaxFuselages, "fuselage count");
+    const std::int16_t count = in.readCount(kFuselageCount);
     adoptItemsRead<MeshSections>(
         [&in, readRecord, &defaultColor, count](std::vector<MeshSections>& read) {
             std::int64_t meshPoints = 0;
@@ -44,7 +40,7 @@ void FuselageList::readCountedSection(ValueReader& in, RecordReader readRecord, 
                 MeshSections fuselage(LengthUnit::Millimeters, defaultColor);
                 (fuselage.*readRecord)(in);
                 meshPoints += meshPointsOf(fuselage);
-                if (meshPoints > kMaxMeshPoints) {
+                if (!meshPointsFit(meshPoints)) {
                     // The records after this one are not read: their points
                     // come on top.
                     in.fail("the fuselages ask for " + meshPointsAndBound(std::to_string(meshPoints) + " or more"));

@@ -152,8 +152,8 @@ double MeshSections::maxWidthPoint() const {
 }
 
 void MeshSections::initArrays() {
-    nb_sections = std::clamp<std::int16_t>(nb_sections, 0, kMaxSections);
-    nb_cross = std::clamp<std::int16_t>(nb_cross, 0, kMaxCrossPoints);
+    nb_sections = static_cast<std::int16_t>(std::clamp<int>(nb_sections, kSectionCount.least, kSectionCount.most));
+    nb_cross = static_cast<std::int16_t>(std::clamp<int>(nb_cross, kCrossPointCount.least, kCrossPointCount.most));
     const std::size_t slots = oneBasedSlots(nb_sections);
     sec_index.resize(slots, 0);
     for (SectionArray array : kSectionArrays) (this->*array).resize(slots, 0.0);

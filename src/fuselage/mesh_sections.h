@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/canvas.h"
+#include "base/count_rule.h"
 #include "base/dxf_writer.h"
 #include "base/geometry.h"
 #include "base/part_texture.h"
@@ -72,11 +73,18 @@ public:
     static constexpr std::int32_t kIdlePaint = 4;
     static constexpr std::int32_t kHitNothing = kIdlePaint;
 
-    // The counts a fuselage may have. The editor offers up to 100 outline
-    // points; the bounds leave room for any file while keeping the mesh of one
-    // fuselage at a few million points at most.
-    static constexpr int kMaxSections = 1000;
-    static constexpr int kMaxCrossPoints = 1000;
+    // The counts a fuselage may have, whatever sets them (a project file, the
+    // outline point box, a section inserted in a view): room for any file,
+    // while the mesh of one fuselage stays at a million points at most.
+    static constexpr CountRule kSectionCount{0, 1000, "number of fuselage sections"};
+    static constexpr CountRule kCrossPointCount{0, 1000, "number of fuselage outline points"};
+    // The outline point counts the fuselage panel's box takes: those the
+    // rule allows up to 100, as many as a smooth section needs. A larger
+    // count comes only from a file, and stays readable.
+    static constexpr int kMostOfferedCrossPoints = std::min(100, kCrossPointCount.most);
+    static bool offersCrossPoints(double count) {
+        return kCrossPointCount.allows(count) && count <= kMostOfferedCrossPoints;
+    }
 
     // A new default fuselage: three sections (H, W, POS, E) = (20, 20, 0, 10),
     // (100, 100, 200, 10), (10, 10, 800, 30) millimetres, exponents 1, bias
@@ -129,8 +137,8 @@ public:
 
     // Sizes the section arrays to `nb_sections`, keeping what they hold and
     // giving new slots zeros; new display indices name the new slots. The
-    // counts are first brought within 0..kMaxSections and
-    // 0..kMaxCrossPoints, so the arrays always fit them.
+    // counts are first brought within their rules (kSectionCount,
+    // kCrossPointCount), so the arrays always fit them.
     void initArrays();
     // Every section: lower exponent := upper exponent, bias := 0.5.
     void fillCurvatureArrays();
@@ -181,9 +189,9 @@ public:
 
     // ---- The "Fuselage" record of the project file (mesh_sections_records.cpp) ----
     // Each reader reads its whole record before the fuselage changes: a value
-    // that cannot be read, or a count outside 0..kMaxSections (sections) or
-    // 0..kMaxCrossPoints (outline points), throws ReadError and leaves the
-    // fuselage as it was. After reading, display order is storage order.
+    // that cannot be read, or a count its rule does not allow (kSectionCount,
+    // kCrossPointCount), throws ReadError and leaves the fuselage as it was.
+    // After reading, display order is storage order.
     // What an older record does not carry keeps the fuselage's value; the
     // older readers give every section its upper exponent as lower exponent
     // and bias 0.5.
@@ -201,9 +209,10 @@ public:
     // `xoff` and `zoom`, Side or HTop view) between display sections
     // sel_sec - 1 and sel_sec, with every value on the straight line through
     // those two; it becomes display section `sel_sec` and stays selected.
-    // Nothing happens without outline points, at kMaxSections, when
-    // `sel_sec` does not name such a pair of sections at different
-    // positions, for a zoom of 0 or a result a project file could not hold.
+    // Nothing happens without outline points, when kSectionCount allows no
+    // more sections, when `sel_sec` does not name such a pair of sections at
+    // different positions, for a zoom of 0 or a result a project file could
+    // not hold.
     void insertSection(const ViewState& view);
     // Removes display section `sel_sec`, which then names the section after
     // it (after the last, the new last one). Nothing happens without outline
@@ -489,7 +498,7 @@ private:
     };
     static OutlineAngle outlineAngle(int j, int n);
     static OutlineFactor outlineFactor(const OutlineAngle& angle, double p1, double p2);
-    // The angles of outline points 1..nb_cross, at most kMaxCrossPoints.
+    // The angles of outline points 1..nb_cross, at most kCrossPointCount.most.
     std::vector<OutlineAngle> outlineAngles() const;
     // The outline of display section d (a section that exists) into
     // `outline`: the points outlinePoint gives, from the angles and the
@@ -507,7 +516,7 @@ private:
     // line (lateral, height); zero outside the sections and points.
     Point2D outlineOffset(int d, int j) const;
     // Outline points 1..nb_cross of display section d (none outside the
-    // sections), at most kMaxCrossPoints.
+    // sections), at most kCrossPointCount.most.
     std::vector<Point2D> sectionOutline(int d) const;
     // The outlines of one section after another, as sectionOutline gives
     // them: the points' angles computed once, their factors once for each

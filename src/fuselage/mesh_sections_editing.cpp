@@ -35,7 +35,7 @@ std::optional<double> smoothValue(double prevPos, double pos, double nextPos, do
 
 void MeshSections::insertSection(const ViewState& view) {
     const int n = nb_sections;
-    if (nb_cross == 0 || n >= kMaxSections || sel_sec < 2 || sel_sec > n) return;
+    if (nb_cross == 0 || !kSectionCount.allows(n + 1) || sel_sec < 2 || sel_sec > n) return;
     const auto before = slotOf(sel_sec - 1);
     const auto after = slotOf(sel_sec);
     if (!before || !after || sec_pos[*before] == sec_pos[*after] || view.zoom == 0) return;
@@ -65,7 +65,10 @@ void MeshSections::insertSection(const ViewState& view) {
 void MeshSections::removeSection() {
     const int n = nb_sections;
     const auto removed = slotOf(sel_sec);
-    if (nb_cross == 0 || n < 3 || !removed || storedSections() < static_cast<std::size_t>(n)) return;
+    if (nb_cross == 0 || n < 3 || !kSectionCount.allows(n - 1) || !removed ||
+        storedSections() < static_cast<std::size_t>(n)) {
+        return;
+    }
 
     // The later display entries move down by one, the storage behind the
     // removed slot closes up, and the display entries follow it.

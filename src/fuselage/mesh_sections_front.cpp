@@ -31,7 +31,7 @@ void MeshSections::computeFrontPoints(const ViewTransform& transform) {
     if (nb_cross <= 0) return;
     const int sections = static_cast<int>(storedSections());
     PointGrid<Point2D> screen;
-    screen.reset(sections, std::min<int>(nb_cross, kMaxCrossPoints));
+    screen.reset(sections, std::min<int>(nb_cross, kCrossPointCount.most));
     OutlineBuilder outlines(*this);
     for (int i = 1; i <= sections; ++i) {
         const std::vector<Point2D> outline = toScreenUp(outlines.outline(i), transform);

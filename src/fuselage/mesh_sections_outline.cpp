@@ -67,7 +67,7 @@ double MeshSections::widestLine(int d) const {
 
 std::vector<MeshSections::OutlineAngle> MeshSections::outlineAngles() const {
     std::vector<OutlineAngle> angles;
-    const int points = std::min<int>(nb_cross, kMaxCrossPoints);
+    const int points = std::min<int>(nb_cross, kCrossPointCount.most);
     for (int j = 1; j <= points; ++j) angles.push_back(outlineAngle(j, nb_cross));
     return angles;
 }
@@ -156,10 +156,10 @@ const std::vector<Point2D>& MeshSections::OutlineBuilder::outline(int d) {
 
 void MeshSections::create() {
     if (nb_cross < 2) return;
-    // The grid is bounded by the stored sections and kMaxCrossPoints, even
+    // The grid is bounded by the stored sections and kCrossPointCount, even
     // when the public counts were set past them without initArrays.
     const int sections = static_cast<int>(storedSections());
-    const int points = std::min<int>(nb_cross, kMaxCrossPoints);
+    const int points = std::min<int>(nb_cross, kCrossPointCount.most);
     // Both grids are written whole in one pass, row 0 and column 0 (never
     // used) with zeros, so they are not cleared first.
     mesh_vertices.resizeForOverwrite(sections, points);

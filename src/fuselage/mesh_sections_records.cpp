@@ -65,8 +65,8 @@ void MeshSections::readV026(ValueReader& in) {
 void MeshSections::readRecord(ValueReader& in, const RecordLayout& layout) {
     MeshSections r = *this;
     in.skipKeyword();
-    r.nb_sections = in.readCount(0, kMaxSections, "number of fuselage sections");
-    r.nb_cross = in.readCount(0, kMaxCrossPoints, "number of fuselage outline points");
+    r.nb_sections = in.readCount(kSectionCount);
+    r.nb_cross = in.readCount(kCrossPointCount);
     const double leadingExponent = layout.leadingExponent ? in.readDouble() : 0.0;
     r.shift = in.readDouble();
     if (layout.posOffset) r.pos_offset = in.readDouble();

@@ -116,9 +116,10 @@ XyPoints parseXyPoints(const std::string& path) {
             if (!haveX) {
                 x = *number.value;
             } else {
-                if (read.points.size() > static_cast<std::size_t>(kMaxAirfoilPoints)) {
+                // Entry 0 is unused: with this point the airfoil has size() points.
+                if (!kAirfoilPointCount.allows(static_cast<double>(read.points.size()))) {
                     throw ReadError(path, lineNumber,
-                                    "the airfoil has more than " + std::to_string(kMaxAirfoilPoints) + " points");
+                                    "the airfoil has more than " + std::to_string(kAirfoilPointCount.most) + " points");
                 }
                 read.points.push_back({x, 0.0, *number.value});
                 read.lines.push_back(lineNumber);
@@ -127,8 +128,9 @@ XyPoints parseXyPoints(const std::string& path) {
         }
     }
     if (haveX) throw ReadError(path, lineNumber, "the last point has no height");
-    if (read.points.size() - 1 < static_cast<std::size_t>(kMinAirfoilPoints)) {
-        throw ReadError(path, lineNumber, "an airfoil needs at least 3 points");
+    if (read.points.size() - 1 < static_cast<std::size_t>(kMinXyAirfoilPoints)) {
+        throw ReadError(path, lineNumber,
+                        "an airfoil needs at least " + std::to_string(kMinXyAirfoilPoints) + " points");
     }
     return read;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/count_rule.h"
 #include "base/geometry.h"
 
 namespace ferlo {
@@ -19,9 +20,11 @@ using AirfoilPoints = std::vector<Point3D>;
 const AirfoilPoints& builtInAirfoil();
 
 inline constexpr int kBuiltInAirfoilPoints = 16;
-// The largest airfoil an ".xy" file or a project file may bring.
-inline constexpr int kMaxAirfoilPoints = 10000;
-inline constexpr int kMinAirfoilPoints = 3;
+// The airfoil point counts a panel may have, whether a project file or an
+// ".xy" file brings them; an ".xy" file needs at least kMinXyAirfoilPoints
+// of them besides, for the airfoil to be measured and normalised.
+inline constexpr CountRule kAirfoilPointCount{1, 10000, "airfoil point count"};
+inline constexpr int kMinXyAirfoilPoints = 3;
 
 // The relative thickness of an airfoil: the largest vertical distance between
 // a point and the opposite contour, over the airfoil's x extent, rounded to
@@ -53,10 +56,10 @@ struct XyAirfoil {
 // line when the file cannot be opened (or is no regular file: a FIFO, a
 // device or a folder is refused at once), a number does not parse or lies
 // beyond kMaxFileMagnitude, the last pair is incomplete, there are fewer
-// than 3 or more than kMaxAirfoilPoints points, the x values span less than
-// kMinAirfoilChordExtent, or the relative thickness or a normalised height
-// would lie beyond kMaxFileMagnitude: whatever it gives, a project file
-// holds and reads back.
+// than kMinXyAirfoilPoints or more points than kAirfoilPointCount allows,
+// the x values span less than kMinAirfoilChordExtent, or the relative
+// thickness or a normalised height would lie beyond kMaxFileMagnitude:
+// whatever it gives, a project file holds and reads back.
 XyAirfoil readXyAirfoil(const std::string& path);
 
 }  // namespace ferlo

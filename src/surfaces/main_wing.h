@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/canvas.h"
+#include "base/count_rule.h"
 #include "base/geometry.h"
 #include "base/view_state.h"
 #include "surfaces/sym_wing_sections.h"
@@ -15,6 +16,11 @@ namespace ferlo {
 // sees them; every loop runs over 1 to `nbWings`.
 class MainWing {
 public:
+    // The panel counts the wing may have: a limit far above any model, which
+    // keeps a damaged file or a held-down Plus button from making the
+    // program build panels without end.
+    static constexpr CountRule kPanelCount{1, 1000, "wing panel count"};
+
     // Slot 0 is never used; slots beyond `nbWings` may hold a removed panel
     // that no list operation visits until `addWing` or `initWings` replaces it.
     // There is always a panel 1.
@@ -101,11 +107,10 @@ public:
     // then one "Wing Type" record per panel; the "Airfoil" records of the
     // panels stand in a list of their own, without a count.
     //
-    // The readers check the panel count (1 to kMaxWingPanels) before they
-    // build anything and build every panel afresh. When a value cannot be
-    // read they throw ReadError; the list then holds the panels whose records
+    // The readers check the panel count (kPanelCount) before they build
+    // anything and build every panel afresh. When a value cannot be read
+    // they throw ReadError; the list then holds the panels whose records
     // were read completely, or stays as it was when there is none.
-    static constexpr int kMaxWingPanels = 1000;
 
     void saveWings(ValueWriter& out) const;
     // The current format: `nbWings` panels.

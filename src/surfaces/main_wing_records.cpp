@@ -12,7 +12,7 @@ namespace {
 
 using RecordReader = void (SymWingSections::*)(ValueReader&);
 
-std::int16_t readPanelCount(ValueReader& in) { return in.readCount(1, MainWing::kMaxWingPanels, "wing panel count"); }
+std::int16_t readPanelCount(ValueReader& in) { return in.readCount(MainWing::kPanelCount); }
 
 // Makes the panels whose records `readPanels` reads completely the list (see
 // adoptItemsRead).

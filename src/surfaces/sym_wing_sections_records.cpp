@@ -22,7 +22,7 @@ using RecordGeometry = std::array<double, kRecordGeometry.size()>;
 // an "Airfoil" record, which brings its own count, and a panel without one
 // keeps the airfoil it has, with the `nb` that matches it.
 RecordGeometry readRecordGeometry(ValueReader& in) {
-    in.readCount(1, kMaxAirfoilPoints, "airfoil point count");
+    in.readCount(kAirfoilPointCount);
     RecordGeometry values{};
     for (double& value : values) value = in.readDouble();
     return values;
@@ -80,7 +80,7 @@ void SymWingSections::save_airfoil(ValueWriter& out) const {
 // relative thickness) and are taken as they stand, without normalising again.
 void SymWingSections::read_airfoil(ValueReader& in) {
     in.skipKeyword();
-    const int count = in.readCount(1, kMaxAirfoilPoints, "airfoil point count");
+    const int count = in.readCount(kAirfoilPointCount);
     AirfoilPoints points(static_cast<std::size_t>(count) + 1);
     for (std::size_t i = 1; i < points.size(); ++i) {
         points[i].x = in.readDouble();

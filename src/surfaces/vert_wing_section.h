@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/canvas.h"
+#include "base/count_rule.h"
 #include "base/dxf_writer.h"
 #include "base/geometry.h"
 #include "base/part_texture.h"
@@ -70,11 +71,11 @@ public:
     static constexpr std::int32_t kDrawInactive = 6;  // every edge in colorInactive
     static constexpr std::int32_t kDrawErase = 9;     // Front: white over the stored outline
 
-    // The section point counts a project file may bring: the smallest ring
-    // with points off the centre line on both sides, up to a bound that keeps
-    // the 3D scene and the exports small. The program itself writes 16.
-    static constexpr int kMinSectionPoints = 5;
-    static constexpr int kMaxSectionPoints = 10000;
+    // The section point counts a fin may have (only a project file brings
+    // another than the 16 a new fin has): the smallest ring with points off
+    // the centre line on both sides, up to a bound that keeps the 3D scene
+    // and the exports small.
+    static constexpr CountRule kSectionPointCount{5, 10000, "number of fin section points"};
 
     bool isTwin() const { return offset1 != 0.0 || offset2 != 0.0; }
 
@@ -90,9 +91,9 @@ public:
 
     // The "Rudder" record of the project file. Each reader reads the whole
     // record before the fin changes: a record that cannot be read (a value
-    // that is not a number, a section point count outside
-    // kMinSectionPoints..kMaxSectionPoints) throws ReadError and leaves the
-    // fin as it was. A reader rebuilds the 3D sections for the new count.
+    // that is not a number, a section point count kSectionPointCount does
+    // not allow) throws ReadError and leaves the fin as it was. A reader
+    // rebuilds the 3D sections for the new count.
     void save(ValueWriter& out) const;
     void read(ValueReader& in);       // files 1.2 and later
     void readV101(ValueReader& in);   // 0.3.1 to 1.1.x: no colour

@@ -28,7 +28,7 @@ void VertWingSection::readRecord(ValueReader& in, RecordLayout layout) {
     if (layout == RecordLayout::V030 || layout == RecordLayout::V0212) {
         in.readDouble();  // a leading number the program no longer uses
     }
-    v.nb = in.readCount(kMinSectionPoints, kMaxSectionPoints, "number of fin section points");
+    v.nb = in.readCount(kSectionPointCount);
     for (double* field : {&v.span, &v.length1, &v.length2, &v.thickness1, &v.thickness2, &v.pos1, &v.pos2}) {
         *field = in.readDouble();
     }

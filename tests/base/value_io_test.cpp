@@ -79,7 +79,7 @@ TEST(ValueReader, AValueThatCannotBeReadIsAReadErrorWithItsLine) {
             case BadValue::Double: r.readDouble(); break;
             case BadValue::Bool: r.readBool(); break;
             case BadValue::String: r.readString(); break;
-            case BadValue::Count: r.readCount(1, 100, "panel count"); break;
+            case BadValue::Count: r.readCount({1, 100, "panel count"}); break;
             }
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const ReadError& e) {

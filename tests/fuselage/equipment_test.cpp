@@ -101,16 +101,16 @@ TEST(Equipment, TheMinusButtonRemovesTheLastBoxOnly) {
 TEST(Equipment, ACountOutsideTheLimitsIsRefusedAndTheCurrentBoxStaysInTheList) {
     Equipment list = listOf(3);
     list.currentBox = 3;
-    for (int n : {0, -1, Equipment::kMaxBoxes + 1, 40000}) {
+    for (int n : {0, -1, Equipment::kBoxCount.most + 1, 40000}) {
         EXPECT_THROW(list.resizeEquipment(n, LengthUnit::Millimeters), std::out_of_range) << n;
         EXPECT_EQ(positionsOf(list), (std::vector<double>{100, 200, 300})) << n;
     }
     list.resizeEquipment(1, LengthUnit::Millimeters);
     EXPECT_EQ(list.currentBox, 1);
 
-    list.resizeEquipment(Equipment::kMaxBoxes, LengthUnit::Millimeters);
+    list.resizeEquipment(Equipment::kBoxCount.most, LengthUnit::Millimeters);
     EXPECT_FALSE(list.addBox(LengthUnit::Millimeters));
-    EXPECT_EQ(list.nbBoxes, Equipment::kMaxBoxes);
+    EXPECT_EQ(list.nbBoxes, Equipment::kBoxCount.most);
 }
 
 TEST(Equipment, ConversionsOfTheWholeListAreAllOrNothing) {

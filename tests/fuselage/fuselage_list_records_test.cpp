@@ -198,8 +198,8 @@ TEST(FuselageListRecords, DamagedInputGivesAReadErrorAndKeepsTheFuselagesReadCom
 // mesh points, read and rebuild for a minute in gigabytes.
 TEST(FuselageListRecords, FuselagesAskingForMoreMeshPointsThanTheBoundAreRefused) {
     MeshSections largest;
-    largest.nb_sections = MeshSections::kMaxSections;
-    largest.nb_cross = MeshSections::kMaxCrossPoints;
+    largest.nb_sections = MeshSections::kSectionCount.most;
+    largest.nb_cross = MeshSections::kCrossPointCount.most;
     largest.initArrays();
     largest.shift = 7;
     const std::string record = savedRecord(largest);
@@ -216,7 +216,7 @@ TEST(FuselageListRecords, FuselagesAskingForMoreMeshPointsThanTheBoundAreRefused
     EXPECT_EQ(list.nbFuselages(), kWithin);
     EXPECT_NO_THROW(savedSection(list));
 
-    for (const int count : {kWithin + 1, FuselageList::kMaxFuselages}) {
+    for (const int count : {kWithin + 1, FuselageList::kFuselageCount.most}) {
         FuselageList refusing;
         try {
             testing::readLines(fuselages(count), [&refusing](ValueReader& in) { refusing.readFuselages(in); });
@@ -233,9 +233,21 @@ TEST(FuselageListRecords, FuselagesAskingForMoreMeshPointsThanTheBoundAreRefused
         EXPECT_EQ(shiftsOf(refusing), std::vector<double>(kWithin, 7)) << count;
     }
 
-    // Nor does a save write what could not be read back.
-    list.addFuselage(true, LengthUnit::Millimeters, kDefaultPartColor);
-    EXPECT_THROW(savedSection(list), WriteError);
+    // Plus asks the same bound: no copy and no default fuselage joins them.
+    EXPECT_FALSE(list.addFuselage(true, LengthUnit::Millimeters, kDefaultPartColor));
+    EXPECT_FALSE(list.addFuselage(false, LengthUnit::Millimeters, kDefaultPartColor));
+    EXPECT_EQ(list.nbFuselages(), kWithin);
+
+    // Nor does a save write what could not be read back: two fuselages whose
+    // counts were set to the largest beside a third.
+    FuselageList over;
+    ASSERT_TRUE(over.addFuselage(false, LengthUnit::Millimeters, kDefaultPartColor));
+    ASSERT_TRUE(over.addFuselage(false, LengthUnit::Millimeters, kDefaultPartColor));
+    for (int i : {1, 2}) {
+        over.fuselage(i).nb_sections = largest.nb_sections;
+        over.fuselage(i).nb_cross = largest.nb_cross;
+    }
+    EXPECT_THROW(savedSection(over), WriteError);
 }
 
 }  // namespace

@@ -107,14 +107,14 @@ TEST(FuselageList, MinusRemovesTheLastFuselageWithItsFlagAndStopsAtOne) {
 
 TEST(FuselageList, PlusStopsAtTheLimit) {
     FuselageList list;
-    for (int i = 2; i <= FuselageList::kMaxFuselages; ++i) {
+    for (int i = 2; i <= FuselageList::kFuselageCount.most; ++i) {
         ASSERT_TRUE(list.addFuselage(false, LengthUnit::Millimeters, kDefaultPartColor)) << i;
     }
     list.currentFuselage = 5;
     EXPECT_FALSE(list.addFuselage(true, LengthUnit::Millimeters, kDefaultPartColor));
-    EXPECT_EQ(list.nbFuselages(), FuselageList::kMaxFuselages);
+    EXPECT_EQ(list.nbFuselages(), FuselageList::kFuselageCount.most);
     EXPECT_EQ(list.currentFuselage, 5);
-    EXPECT_TRUE(list.shown(FuselageList::kMaxFuselages));
+    EXPECT_TRUE(list.shown(FuselageList::kFuselageCount.most));
 }
 
 TEST(FuselageList, NoFuselageOrFlagIsReadOutsideTheList) {

@@ -136,7 +136,7 @@ TEST(MeshSectionsEditing, InsertAndRemoveRefuseWhatTheyCannotDo) {
         {"insert without outline points", fuselageWithout([](MeshSections& f) { f.nb_cross = 0; }), 2,
          testing::pressedAt(100), true},
         {"insert at the largest section count", fuselageWithout([](MeshSections& f) {
-             f.nb_sections = MeshSections::kMaxSections;
+             f.nb_sections = MeshSections::kSectionCount.most;
              f.initArrays();
          }),
          2, testing::pressedAt(100), true},

@@ -314,9 +314,9 @@ TEST(MeshSections, InitArraysBringsTheCountsWithinTheirBounds) {
     } cases[] = {
         {3, -4, 3, 0},
         {-2, 8, 0, 8},
-        {32767, 32767, MeshSections::kMaxSections, MeshSections::kMaxCrossPoints},
-        {MeshSections::kMaxSections, MeshSections::kMaxCrossPoints, MeshSections::kMaxSections,
-         MeshSections::kMaxCrossPoints},
+        {32767, 32767, MeshSections::kSectionCount.most, MeshSections::kCrossPointCount.most},
+        {MeshSections::kSectionCount.most, MeshSections::kCrossPointCount.most, MeshSections::kSectionCount.most,
+         MeshSections::kCrossPointCount.most},
     };
     for (const auto& c : cases) {
         MeshSections fuselage;

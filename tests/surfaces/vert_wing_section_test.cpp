@@ -194,7 +194,7 @@ TEST(VertWingSection, UnusableRecordsAreRejectedAndLeaveTheFinAsItWas) {
 }
 
 TEST(VertWingSection, SectionPointCountsAtTheLimitsAreRead) {
-    for (int nb : {VertWingSection::kMinSectionPoints, VertWingSection::kMaxSectionPoints}) {
+    for (int nb : {VertWingSection::kSectionPointCount.least, VertWingSection::kSectionPointCount.most}) {
         std::istringstream in("Rudder\n" + std::to_string(nb) + "\n150\n150\n80\n0.1\n0.1\n650\n100\n0\n0\n30\n");
         ValueReader reader(in, "edge.flx");
         VertWingSection fin = defaultFin();

@@ -55,6 +55,26 @@ void showSection(QScrollBar* scroll, int sections, int selected) {
     scroll->setValue(selected);
 }
 
+// Why the outline point box does not take `count` for the current fuselage;
+// empty when it does.
+QString outlinePointsRefusal(const FuselageList& fuselages, double count) {
+    if (!MeshSections::offersCrossPoints(count)) {
+        return QStringLiteral("Not applied: a fuselage has %1 to %2 outline points.")
+            .arg(MeshSections::kCrossPointCount.least)
+            .arg(MeshSections::kMostOfferedCrossPoints);
+    }
+    const MeshSections& current = fuselages.current();
+    const auto points = static_cast<int>(std::nearbyint(count));
+    if (!FuselageList::meshPointsFit(
+            fuselages.meshPointsWith(fuselages.currentFuselage, current.nb_sections, points))) {
+        return QStringLiteral(
+                   "Not applied: the fuselages would hold more than %1 mesh points (sections x outline "
+                   "points) in all.")
+            .arg(FuselageList::kMaxMeshPoints);
+    }
+    return QString();
+}
+
 // The section number as the label shows it, after a blank (" 3").
 QString sectionLabel(int section) { return QStringLiteral(" ") + QString::number(section); }
 
@@ -87,7 +107,8 @@ void FuselagePanel::buildFields() {
                                     : QStringLiteral("Not applied: this fuselage has no section to edit.");
                      }};
     };
-    // Only a whole number of points from 0 to 100 is taken; the arrays follow
+    // Only a count the panel offers is taken, rounded to a whole number, and
+    // only while the fuselages' mesh points fit with it; the arrays follow
     // the count, and the tab shows the fuselage with it.
     const Field points{NbCrossFuselageText,
                        [current] { return double(current().nb_cross); },
@@ -98,11 +119,7 @@ void FuselagePanel::buildFields() {
                        },
                        FieldForm::Plain,
                        Effects::RefillFuselageTab,
-                       [](double v) {
-                           return v < 0 || v > 100
-                                      ? QStringLiteral("Not applied: a fuselage has 0 to 100 outline points.")
-                                      : QString();
-                       }};
+                       [&fuselages](double v) { return outlinePointsRefusal(fuselages, v); }};
     MainControls& c = main_.controls();
     fields_ = std::make_unique<FieldTable>(
         main_, std::vector<Field>{

@@ -81,7 +81,7 @@ void WingPanel::IndexWingsScroll_Change() {
 void WingPanel::IndexWingPlusButton_Click() {
     Plane& plane = main_.plane();
     MainWing& wing = plane.mainWing;
-    if (wing.nbWings >= MainWing::kMaxWingPanels) return;
+    if (!MainWing::kPanelCount.allows(wing.nbWings + 1)) return;
     main_.edit([&] {
         ++wing.nbWings;
         try {
@@ -105,7 +105,7 @@ void WingPanel::IndexWingMinusButton_Click() {
     MainWing& wing = main_.plane().mainWing;
     main_.edit(
         [&] {
-            if (wing.nbWings <= 1) return Effects::None;
+            if (!MainWing::kPanelCount.allows(wing.nbWings - 1)) return Effects::None;
             --wing.nbWings;
             wing.currentWing = wing.nbWings;
             return Effects::Unsaved;
