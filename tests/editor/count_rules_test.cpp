@@ -20,6 +20,7 @@
 
 #include "base/count_rule.h"
 #include "base/file_errors.h"
+#include "base/number_text.h"
 #include "document/plane_operations.h"
 #include "document/project_reading.h"
 #include "document/project_saving.h"
@@ -90,7 +91,7 @@ std::string xyAirfoil(int count) {
     std::string text = "ellipse\n";
     for (int i = 0; i < count; ++i) {
         const double t = 2 * std::numbers::pi * i / count;
-        text += std::to_string(0.5 + 0.5 * std::cos(t)) + " " + std::to_string(0.06 * std::sin(t)) + "\n";
+        text += formatNumber(0.5 + 0.5 * std::cos(t)) + " " + formatNumber(0.06 * std::sin(t)) + "\n";
     }
     return text;
 }
