@@ -257,6 +257,7 @@ bool countRefused(const CountReading& reading, int n) {
 
 TEST(CountRules, TheEditorAndTheReaderMeetEachCountsRuleAtItsEdges) {
     testing::TempDir dir;
+    int shown = 0;
     for (const CountRow& row : countRows(dir)) {
         SCOPED_TRACE(row.name);
         Editor e;
@@ -266,6 +267,7 @@ TEST(CountRules, TheEditorAndTheReaderMeetEachCountsRuleAtItsEdges) {
         ASSERT_EQ(row.count(e.plane), row.edge);
         row.beyond(e);
         EXPECT_EQ(row.count(e.plane), row.edge) << "the editor went past the edge";
+        testing::saveOutputPng(e.main.grab().toImage(), "count_rules_" + std::to_string(++shown));
 
         // What the editor made at the edge saves and reads back.
         const std::filesystem::path file = dir.path() / "edge.flx";
