@@ -47,10 +47,11 @@
 //   ...Handler/...     the same moves with the window's flush left out of
 //                      the time: what the drawing area's handler costs
 //                      (the parts, the canvas, the panels, the pointer)
-//   ...UncachedControls/...  the same moves and digits with the
-//                      application's style painting the line edits and
-//                      scroll bars itself, not from the control pictures
-//                      (ControlPictureCache): what those pictures save
+//   HoverUncachedControls/...  the same moves with the application's
+//                      style painting the scroll bars itself, not from the
+//                      control pictures (ControlPictureCache): what those
+//                      pictures save (the section scroll bar follows the
+//                      hover from section to section)
 //   TypedDigit/<box>   a digit typed into a panel box, the view redrawn and
 //                      the window flushed | the view's visible lines likewise
 //   FullRedraw/<view>  the view drawn anew and the window flushed
@@ -356,31 +357,6 @@ void dragStepBaseline(benchmark::State& state, const Part& part) {
     });
 }
 
-// The application's style without the control pictures while it lives:
-// the style they are painted with, itself.
-class UncachedControls {
-public:
-    UncachedControls() {
-        if (const auto* cache = dynamic_cast<const QProxyStyle*>(QApplication::style())) {
-            QApplication::setStyle(QStyleFactory::create(cache->baseStyle()->name()));
-        }
-        flushWindows();
-    }
-    ~UncachedControls() {
-        cacheControlPictures();
-        flushWindows();
-    }
-    UncachedControls(const UncachedControls&) = delete;
-    UncachedControls& operator=(const UncachedControls&) = delete;
-};
-
-// `run(state, c)` with the controls painted by the style itself.
-template <typename Case, void (*run)(benchmark::State&, const Case&)>
-void uncachedControls(benchmark::State& state, const Case& c) {
-    const UncachedControls uncached;
-    run(state, c);
-}
-
 // ---- Hover ----
 
 // A move onto a part the view edits and off it again, or, in HTop, from
@@ -467,6 +443,29 @@ void hovers(benchmark::State& state, const Hover& hover, bool flushTimed) {
 
 void hover(benchmark::State& state, const Hover& h) { hovers(state, h, true); }
 void hoverHandler(benchmark::State& state, const Hover& h) { hovers(state, h, false); }
+
+// The application's style without the control pictures while it lives:
+// the style they are painted with, itself.
+class UncachedControls {
+public:
+    UncachedControls() {
+        if (const auto* cache = dynamic_cast<const QProxyStyle*>(QApplication::style())) {
+            QApplication::setStyle(QStyleFactory::create(cache->baseStyle()->name()));
+        }
+        flushWindows();
+    }
+    ~UncachedControls() {
+        cacheControlPictures();
+        flushWindows();
+    }
+    UncachedControls(const UncachedControls&) = delete;
+    UncachedControls& operator=(const UncachedControls&) = delete;
+};
+
+void hoverUncachedControls(benchmark::State& state, const Hover& h) {
+    const UncachedControls uncached;
+    hovers(state, h, true);
+}
 
 void hoverBaseline(benchmark::State& state, const Hover& hover) {
     plainBaseline(state, hover, [&](EditorUnderBench& e) { return linesOf(e, hover.draw); });
@@ -588,23 +587,17 @@ void registerRuns(const std::string& group, const Case& c,
 const bool registered = [] {
     for (const Part& part : kParts) {
         registerRuns<Part>("DragStep", part,
-                           {{"", &dragStep},
-                            {"Handler", &dragStepHandler},
-                            {"Baseline", &dragStepBaseline},
-                            {"UncachedControls", &uncachedControls<Part, dragStep>}});
+                           {{"", &dragStep}, {"Handler", &dragStepHandler}, {"Baseline", &dragStepBaseline}});
     }
     for (const Hover& h : kHovers) {
         registerRuns<Hover>("Hover", h,
                             {{"", &hover},
                              {"Handler", &hoverHandler},
                              {"Baseline", &hoverBaseline},
-                             {"UncachedControls", &uncachedControls<Hover, hover>}});
+                             {"UncachedControls", &hoverUncachedControls}});
     }
     for (const View& view : kViews)
-        registerRuns<View>("TypedDigit", view,
-                           {{"", &typedDigit},
-                            {"Baseline", &viewBaseline},
-                            {"UncachedControls", &uncachedControls<View, typedDigit>}});
+        registerRuns<View>("TypedDigit", view, {{"", &typedDigit}, {"Baseline", &viewBaseline}});
     for (const View& view : kViews)
         registerRuns<View>("FullRedraw", view, {{"", &fullRedraw}, {"Baseline", &viewBaseline}});
     return true;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleFactory>
 
@@ -43,22 +42,6 @@ void expectSameLooks(QWidget& control, const std::vector<std::pair<const char*, 
             EXPECT_EQ(differingPixels(actual, expected), 0) << "paint " << paint;
         }
     }
-}
-
-TEST(ControlPictureCache, ABoxLooksAsTheStylePaintsIt) {
-    QLineEdit box(QStringLiteral("1400"));
-    expectSameLooks(box, {
-                             {"plain", [&] { box.resize(72, 22); }},
-                             {"another base colour",
-                              [&] {
-                                  QPalette yellow = box.palette();
-                                  yellow.setColor(QPalette::Base, QColor(255, 255, 160));
-                                  box.setPalette(yellow);
-                              }},
-                             {"another size", [&] { box.resize(90, 30); }},
-                             // A wider box of the same height has a picture of its own.
-                             {"another width", [&] { box.resize(140, 30); }},
-                         });
 }
 
 TEST(ControlPictureCache, AScrollBarLooksAsTheStylePaintsIt) {
