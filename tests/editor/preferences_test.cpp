@@ -248,17 +248,18 @@ TEST(Preferences, FiftyPercentHalvesEveryLengthBeforeTheRefresh) {
     EXPECT_FALSE(main.state().savedProject);
 }
 
-// A box that is not a positive number scales nothing (and a scale that would
-// overflow is refused with a message); with the unit unchanged the window
-// still resets the camera and renders, and the project stays saved.
+// An empty box scales nothing: with the unit unchanged the window still
+// resets the camera and renders, and the project stays saved. A box that
+// is not a positive number is refused with the reason (and a scale that
+// would overflow is refused too): nothing changes, nothing is redrawn and
+// the window stays open with the text as typed, to be mended.
 TEST(Preferences, OnlyAPositiveScaleRescales) {
     testing::EditorWindow editor;
     MainWindow& main = editor.startSettled();
     const std::string before = projectText(main.plane());
-    for (const char* text : {"", "abc", "0", "-50", "50 %", "1e400", "100"}) {
+    for (const char* text : {"", "100"}) {
         SCOPED_TRACE(text);
         typeScale(main.prefs(), text);
-        EXPECT_EQ(main.prefs().SpanLabel->text(), "1400");
         editor.render->calls.clear();
         main.prefs().CloseCommand_Click();
         EXPECT_EQ(projectText(main.plane()), before);
@@ -266,11 +267,33 @@ TEST(Preferences, OnlyAPositiveScaleRescales) {
         EXPECT_TRUE(main.state().savedProject);
     }
     EXPECT_TRUE(editor.dialogs.warnings.empty());
-    typeScale(main.prefs(), "1e308");
-    main.prefs().CloseCommand_Click();
-    EXPECT_EQ(projectText(main.plane()), before);
-    EXPECT_EQ(editor.dialogs.warnings.size(), 1u);
-    EXPECT_TRUE(main.state().savedProject);
+    for (const char* text : {"abc", "0", "-50", "50 %", "1e308"}) {
+        SCOPED_TRACE(text);
+        editor.dialogs.warnings.clear();
+        bool stayed = false;
+        runPrefs(main, [&](Preferences& prefs) {
+            typeScale(prefs, text);
+            EXPECT_EQ(prefs.SpanLabel->text(), std::string(text) == "1e308" ? "beyond 1e12" : "1400");
+            editor.render->calls.clear();
+            QTest::mouseClick(prefs.CloseCommand, Qt::LeftButton);
+            stayed = prefs.isVisible();
+            EXPECT_EQ(prefs.ScaleText->text(), text);
+            if (stayed) QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
+        });
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(editor.dialogs.warnings.size(), 1u);
+        const QString expected = std::string(text) == "1e308"
+                                     ? "The model was not scaled by 1e308 %: a length would be beyond 1e12, the "
+                                       "largest value a project file holds. Nothing was changed."
+                                     : QStringLiteral(
+                                           "The model was not scaled: the scale is a number of percent "
+                                           "above 0, and \"%1\" is not. Nothing was changed.")
+                                           .arg(QString::fromLatin1(text));
+        EXPECT_EQ(editor.dialogs.warnings[0].toStdString(), expected.toStdString());
+        EXPECT_EQ(projectText(main.plane()), before);
+        EXPECT_TRUE(editor.render->calls.empty());
+        EXPECT_TRUE(main.state().savedProject);
+    }
 }
 
 // A scale or a conversion whose result a project file could not hold (a

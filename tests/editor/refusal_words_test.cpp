@@ -112,6 +112,12 @@ TEST(RefusalWords, EveryDoorSaysTheBoundAndANumberTooNearZeroInTheSameWords) {
         {"the preferences' scale",
          [](Doors& d) { return d.preferencesApplied([](Preferences& prefs) { testing::typeScale(prefs, "1e12"); }); },
          "The model was not scaled by 1e12 %: a length would be " + kBeyond + ". Nothing was changed."},
+        {"the preferences' scale, 1e400",
+         [](Doors& d) { return d.preferencesApplied([](Preferences& prefs) { testing::typeScale(prefs, "1e400"); }); },
+         "The model was not scaled by 1e400 %: a length would be " + kBeyond + ". Nothing was changed."},
+        {"the preferences' scale, 1e-400",
+         [](Doors& d) { return d.preferencesApplied([](Preferences& prefs) { testing::typeScale(prefs, "1e-400"); }); },
+         "The model was not scaled by 1e-400 %: the scale is " + kNearZero + ". Nothing was changed."},
         {"the preferences' unit",
          [](Doors& d) {
              switchUnits(d.plane, LengthUnit::Inches);

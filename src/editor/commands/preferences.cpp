@@ -181,6 +181,10 @@ void Preferences::apply(Effects markWhenChanged) {
     const LengthUnit unit = InchesOption->isChecked()        ? LengthUnit::Inches
                             : MillimetersOption->isChecked() ? LengthUnit::Millimeters
                                                              : plane.units;
+    if (const QString refused = scaleRefusal(); !refused.isEmpty()) {
+        main_.dialogs().warning(refused);
+        return;
+    }
     const double scale = typedScale().value_or(1);
     const bool changed = unit != plane.units || scale != 1;
     // Worked out on a copy: a result the project file could not hold
@@ -227,6 +231,23 @@ QString Preferences::refusal(bool converting, double scale) const {
     }
     return QStringLiteral("The model was not ") + change + QStringLiteral(": a length would be ") + beyondFileLimit() +
            QStringLiteral(". Nothing was changed.");
+}
+
+QString Preferences::scaleRefusal() const {
+    const QString text = ScaleText->text().trimmed();
+    if (text.isEmpty() || typedScale()) return {};
+    const QString scaledBy = QStringLiteral("The model was not scaled by ") + text + QStringLiteral(" %: ");
+    const QString unchanged = QStringLiteral(". Nothing was changed.");
+    switch (parseNumberText(text.toStdString()).fault) {
+    case NumberFault::TooLarge: return scaledBy + QStringLiteral("a length would be ") + beyondFileLimit() + unchanged;
+    case NumberFault::TooNearZero:
+        return scaledBy + QStringLiteral("the scale is ") +
+               QString::fromLatin1(kNearerToZeroThanHeld.data(), qsizetype(kNearerToZeroThanHeld.size())) + unchanged;
+    case NumberFault::None:
+    case NumberFault::NotANumber: break;
+    }
+    return QStringLiteral("The model was not scaled: the scale is a number of percent above 0, and \"") + text +
+           QStringLiteral("\" is not") + unchanged;
 }
 
 void Preferences::CancelCommand_Click() { reject(); }

@@ -92,6 +92,9 @@ private:
     // The message refusing a conversion (`converting`) or a `scale` whose
     // result a project file could not hold.
     QString refusal(bool converting, double scale) const;
+    // Why the box's text gives no scale to apply; empty when it does, or
+    // when the box is empty (no scale).
+    QString scaleRefusal() const;
 
     Editor& main_;
     ViewSetup& views_;
