@@ -21,8 +21,7 @@ struct DrawnFuselage {
     MeshSections fuselage;
     RecordedView screen;
 
-    DrawnFuselage(const MeshSections& f, const ViewTransform& transform)
-        : fuselage(f), screen(transform) {
+    DrawnFuselage(const MeshSections& f, const ViewTransform& transform) : fuselage(f), screen(transform) {
         Steps::draw(fuselage, screen.context());
         screen.canvas.reset();
     }
