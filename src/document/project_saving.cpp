@@ -81,15 +81,14 @@ ProjectSaveResult saveProject(const Plane& plane, const fs::path& path, ImageCon
     // place; a texture image that has gone missing must not keep the user
     // from saving the aircraft.
     TextureCopies copies(plane, copyNaming(plane, path, converter));
-    {
+    return {copies.writeFileFirst([&] {
         AtomicFile file(path, LinkAtTarget::WriteThrough);
         LineWriter lines(file.stream(), path.string());
         ValueWriter out(lines);
         lines.writeLine(std::string(kProjectHeaderStart) + kProjectVersion);
         writeBody(plane, out, copies.entries());
         file.commit();
-    }
-    return {copies.commit()};
+    })};
 }
 
 }  // namespace ferlo

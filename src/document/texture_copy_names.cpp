@@ -141,10 +141,19 @@ void TextureCopies::writeCopy(const fs::path& path, const std::string& bytes) {
     try {
         auto file = std::make_unique<AtomicFile>(path, LinkAtTarget::Replace);
         file->stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file->stream().flush();  // a copy that finds no room fails here, not at the commit
         written_.push_back(std::move(file));
     } catch (const std::exception& error) {
         errors_.emplace_back(error.what());
     }
+}
+
+void TextureCopies::dropWritten(const std::string& fileFailure) {
+    for (const std::unique_ptr<AtomicFile>& file : written_) {
+        errors_.push_back(file->target().string() + ": left out so that the file referring to it could be written (" +
+                          fileFailure + ")");
+    }
+    written_.clear();
 }
 
 std::vector<std::string> TextureCopies::commit() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/file_errors.h"
 #include "document/plane.h"
 
 namespace ferlo {
@@ -65,12 +66,29 @@ public:
     // One entry for every part, in forEachTexturedPart's order.
     const std::vector<TextureEntry>& entries() const { return entries_; }
 
-    // Puts the copies written in place; call it once the file that refers to
-    // them is. Returns one message for each image that could not be copied
-    // (loaded, encoded or written), from the start on.
-    std::vector<std::string> commit();
+    // Writes the file that refers to the copies (`write` throws WriteError
+    // when it cannot), then puts the copies in place and returns one message
+    // for each image that could not be copied (loaded, encoded or written).
+    // The file comes first: the copies waiting in their temporaries may hold
+    // the room it needs, so when it fails they are dropped (listed as not
+    // written) and the file is written once more.
+    template <typename Write>
+    std::vector<std::string> writeFileFirst(Write write) {
+        try {
+            write();
+        } catch (const WriteError& error) {
+            if (written_.empty()) throw;
+            dropWritten(error.what());
+            write();
+        }
+        return commit();
+    }
 
 private:
+    // Removes the copies' temporaries, each listed as left out for the file.
+    void dropWritten(const std::string& fileFailure);
+    // Puts the copies written in place.
+    std::vector<std::string> commit();
     // Writes a new copy to its temporary, or lists why it cannot be.
     void writeCopy(const std::filesystem::path& path, const std::string& bytes);
 

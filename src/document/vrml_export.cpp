@@ -125,7 +125,7 @@ VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& 
                     if (failedImages.count(source)) return std::nullopt;  // reported already
                     return jpegCopyBytes(converter, source, turn);
                 }});
-    {
+    const std::vector<std::string> copyErrors = copies.writeFileFirst([&] {
         AtomicFile file(path, LinkAtTarget::WriteThrough);
         LineWriter out(file.stream(), path.string());
         try {
@@ -134,8 +134,8 @@ VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& 
             throw WriteError(path.string() + ": " + error.what());
         }
         file.commit();
-    }
-    for (std::string& error : copies.commit()) result.textureCopyErrors.push_back(std::move(error));
+    });
+    result.textureCopyErrors.insert(result.textureCopyErrors.end(), copyErrors.begin(), copyErrors.end());
     return result;
 }
 

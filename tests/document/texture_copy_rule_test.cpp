@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_errors.h"
+#include "base/texture_copies.h"
 #include "document/project_reading.h"
 #include "document/project_saving.h"
+#include "document/texture_copy_names.h"
 #include "document/vrml_export.h"
 #include "support/default_aircraft.h"
 #include "support/fake_image_converter.h"
@@ -262,6 +265,64 @@ TEST(TextureCopyRule, ACopyReplacesALinkAtItsNameAndAFailedCopyIsListed) {
     ASSERT_EQ(readProject(reopened, f.project).status, ProjectReadStatus::Read);
     EXPECT_EQ(reopened.mainWing.wing(1).span, 612.5);
     EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"plane.flx", "skin.bmp", "wood.jpg"}));
+}
+
+// The file a save writes comes before its copies: when it fails while new
+// copies wait in their temporaries (which may hold the room it needs on a
+// full disk), the copies are left out and listed, and the file is written
+// once more. A file that fails again, or fails with no copy waiting, fails
+// the save. Either way no copy and no temporary is left behind.
+TEST(TextureCopyRule, TheFileComesBeforeItsCopies) {
+    struct Case {
+        const char* name;
+        int failures;        // of the file's writes, from the first
+        bool copiesWaiting;  // or shared, already lying in the folder
+        int writes;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"fails once with copies waiting", 1, true, 2, true},
+        {"fails twice with copies waiting", 2, true, 2, false},
+        {"fails once with no copy waiting", 1, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedFolder f;
+        if (!c.copiesWaiting) saveProject(f.plane, f.project, f.converter);
+        const std::vector<std::string> before = f.folder.names();
+        const TextureCopyNaming naming{
+            f.folder.path(),
+            f.project,
+            [](const std::string& title) { return title; },
+            true,
+            {"wood.jpg", "skin.bmp"},
+            {},
+            [&f](const std::string& source, bool) { return std::optional(bitmapCopyBytes(f.converter, source)); }};
+        TextureCopies copies(f.plane, naming);
+        int writes = 0;
+        const auto write = [&] {
+            if (++writes <= c.failures) throw WriteError(f.project.string() + ": No space left on device");
+            f.folder.write("plane.flx", "the file");
+        };
+        std::vector<std::string> errors;
+        if (c.saved) {
+            errors = copies.writeFileFirst(write);
+        } else {
+            EXPECT_THROW(copies.writeFileFirst(write), WriteError);
+        }
+        EXPECT_EQ(writes, c.writes);
+        if (c.saved) {
+            EXPECT_EQ(f.folder.names(), std::vector<std::string>{"plane.flx"});
+            ASSERT_EQ(errors.size(), 2u);
+            for (const std::string& error : errors) {
+                EXPECT_NE(error.find("left out so that the file referring to it could be written"), std::string::npos)
+                    << error;
+                EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+            }
+        } else {
+            EXPECT_EQ(f.folder.names(), before);
+        }
+    }
 }
 
 // A FIFO where a save would read (the earlier version of the file it
