@@ -10,11 +10,16 @@ mkdir "$work/bin"
 cat >"$work/bin/apt-get" <<'FAKE'
 #!/usr/bin/env bash
 # Refuses with apt's lock message while calls are left in the count file, then
-# does what it is told; "broken" fails with another error.
+# does what it is told; "broken" fails with another error. Its messages are
+# in German, as apt's on a German system, unless LC_ALL is C.
 count=$(cat "$FAKE_LOCKED_CALLS")
 echo $((count - 1)) >"$FAKE_LOCKED_CALLS"
 if [ "$1" = broken ]; then
   echo "E: The repository 'x' does not have a Release file." >&2; exit 100
+fi
+if [ "$count" -gt 0 ] && [ "${LC_ALL:-}" != C ]; then
+  echo "E: Sperre /var/lib/apt/lists/lock konnte nicht erlangt werden. Sie wird von Prozess 4242 (unattended-upgr) gehalten." >&2
+  exit 100
 fi
 if [ "$count" -gt 0 ]; then
   echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (unattended-upgr)" >&2
@@ -24,7 +29,7 @@ fi
 echo "did $*"
 FAKE
 chmod +x "$work/bin/apt-get"
-export PATH="$work/bin:$PATH" FAKE_LOCKED_CALLS="$work/locked"
+export PATH="$work/bin:$PATH" FAKE_LOCKED_CALLS="$work/locked" LC_ALL=de_DE.UTF-8
 
 failures=0
 check() {  # name, locked calls, timeout, apt-get argument, succeeds (yes/no), expected text, times "Waiting" is said
