@@ -153,8 +153,9 @@ struct PrintToFile {
 };
 
 // Printing to a file, the printer dialog proposes a file named after the
-// project, before any print and after every print on a queue (whose
-// documents are named after the views), and the files are named after it.
+// project, before any print and after every print, on a queue (whose
+// documents are named after the views) or to files of an earlier name, and
+// the files are named after it.
 TEST(PrintQueue, PrintToFileProposesTheProjectsNameEveryTime) {
     testing::TempDir dir;
     QueueEditor queue;
@@ -196,6 +197,12 @@ TEST(PrintQueue, PrintToFileProposesTheProjectsNameEveryTime) {
     printOnQueue();
     EXPECT_EQ(printToFile(dir.path()), "v1.2 glider.pdf");
     EXPECT_TRUE(fs::exists(dir.path() / "v1.2 glider-htop.pdf"));
+
+    // Saved under another name right after printing to files.
+    dialogs.saveChoices = {{QString::fromStdString((dir.path() / "glider.flx").string()), 1}};
+    main.Bar_ButtonClick("Save");
+    EXPECT_EQ(printToFile(dir.path()), "glider.pdf");
+    EXPECT_TRUE(fs::exists(dir.path() / "glider-htop.pdf"));
 }
 
 }  // namespace

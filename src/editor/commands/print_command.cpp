@@ -190,11 +190,16 @@ void PrintCommand::run() {
     if (!selection) return;
     const EditorEnvironment& env = main_.environment();
     if (!printer_) printer_ = env.makePrinter();
-    // Printing to a file, the printer dialog proposes one named after the
-    // printer's document, its last extension dropped: the project's name,
-    // whatever the documents of the last print were called.
+    // Printing to a file, the printer dialog proposes the file the printer
+    // wrote last or, before any, one named after the printer's document, its
+    // last extension dropped: either way the project's name, whatever the
+    // documents or files of the last print were called.
     const QString projectFile = main_.state().projectFile;
-    printer_->setDocName(projectName(projectFile) + QStringLiteral(".pdf"));
+    const QString proposed = projectName(projectFile) + QStringLiteral(".pdf");
+    printer_->setDocName(proposed);
+    if (const QString last = printer_->outputFileName(); !last.isEmpty()) {
+        printer_->setOutputFileName(QFileInfo(last).dir().filePath(proposed));
+    }
     if (!dialogs.setUpPrinter(*printer_)) return;
     const PrintScreen screen{views_.fittedView(ViewKind::VTop), views_.fittedView(ViewKind::Front),
                              static_cast<double>(main_.controls().DrawArea->width())};
