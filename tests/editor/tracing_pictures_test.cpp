@@ -551,8 +551,15 @@ TEST(TracingPictures, ARefusedFactorIsToldAndOfferedAgain) {
         QString answer;
         QString refusal;
     } cases[] = {
-        {"20000", tooWide.arg("20000")}, {"1e400", tooWide.arg("1e400")}, {" 0 ", notPositive.arg("0")},
-        {"-20", notPositive.arg("-20")}, {"abc", notPositive.arg("abc")}, {"nan", notPositive.arg("nan")},
+        {"20000", tooWide.arg("20000")},
+        {"1e400", tooWide.arg("1e400")},
+        {" 0 ", notPositive.arg("0")},
+        {"-20", notPositive.arg("-20")},
+        {"abc", notPositive.arg("abc")},
+        {"nan", notPositive.arg("nan")},
+        {"1e-400",
+         "The picture was not resized: the factor is nearer to 0 than 5e-324, the smallest number above 0 "
+         "the program holds."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());

@@ -32,8 +32,8 @@ namespace ferlo {
 namespace {
 
 const QString kFullScale = QStringLiteral("100");
-const QString kSpanBeyondFileLimit = QStringLiteral("beyond 1e12");
-static_assert(kMaxFileMagnitude == 1e12, "kSpanBeyondFileLimit names the bound");
+// What the span label shows for a span beyond the bound: "beyond 1e12".
+const QString kSpanBeyondFileLimit = beyondFileLimit().section(QLatin1Char(','), 0, 0);
 
 // The zoom the window leaves the 3D view with, at the start angles.
 constexpr double kCameraZoom = 200;
@@ -241,8 +241,7 @@ QString Preferences::scaleRefusal() const {
     switch (parseNumberText(text.toStdString()).fault) {
     case NumberFault::TooLarge: return scaledBy + QStringLiteral("a length would be ") + beyondFileLimit() + unchanged;
     case NumberFault::TooNearZero:
-        return scaledBy + QStringLiteral("the scale is ") +
-               QString::fromLatin1(kNearerToZeroThanHeld.data(), qsizetype(kNearerToZeroThanHeld.size())) + unchanged;
+        return scaledBy + QStringLiteral("the scale is ") + nearerToZeroThanHeld() + unchanged;
     case NumberFault::None:
     case NumberFault::NotANumber: break;
     }

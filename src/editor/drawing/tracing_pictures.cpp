@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "base/number_text.h"
 #include "document/plane.h"
 #include "editor/commands/failure_rule.h"
 #include "editor/commands/user_dialogs.h"
 #include "editor/drawing/drawing_area.h"
+#include "editor/panels/length_text.h"
 #include "editor/window/busy_work.h"
 #include "editor/window/editor.h"
 #include "editor/window/editor_environment.h"
@@ -46,6 +48,9 @@ PictureResize readPictureResize(const QString& answer, QSize natural) {
     const QString text = answer.trimmed();
     const std::optional<double> factor = readNumber(text);
     if (!factor || !(*factor > 0)) {
+        if (parseNumberText(text.toStdString()).fault == NumberFault::TooNearZero) {
+            return refusedResize(QStringLiteral("the factor is ") + nearerToZeroThanHeld() + QLatin1Char('.'));
+        }
         return refusedResize(QStringLiteral("the factor must be a number above 0, and \"%1\" is not.").arg(text));
     }
     const Point2D size{natural.width() * *factor / 100, natural.height() * *factor / 100};

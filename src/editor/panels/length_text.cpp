@@ -40,6 +40,8 @@ QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 
 QString beyondFileLimit() { return latin1(kBeyondFileLimit); }
 
+QString nearerToZeroThanHeld() { return latin1(kNearerToZeroThanHeld); }
+
 QString beyondProjectFileRemark() { return QStringLiteral("Not applied: ") + beyondFileLimit() + QLatin1Char('.'); }
 
 namespace {
@@ -66,7 +68,7 @@ LeadingNumber leadingNumberOf(QStringView text) {
     if (!match.hasMatch()) return {std::nullopt, QStringLiteral("Not applied: the text does not start with a number.")};
     const ParsedNumber number = parseNumberText(match.captured(0).toStdString());
     if (number.fault == NumberFault::TooNearZero) {
-        return {std::nullopt, QStringLiteral("Not applied: ") + latin1(kNearerToZeroThanHeld) + QLatin1Char('.')};
+        return {std::nullopt, QStringLiteral("Not applied: ") + nearerToZeroThanHeld() + QLatin1Char('.')};
     }
     if (!number.value || !fitsProjectFile(*number.value)) return {std::nullopt, beyondProjectFileRemark()};
     const QString rest = compact.mid(match.capturedLength(0));

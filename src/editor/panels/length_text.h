@@ -35,6 +35,8 @@ inline std::optional<double> readLeadingNumber(QStringView text) { return leadin
 
 // kBeyondFileLimit, the end of every refusal of a value beyond the bound.
 QString beyondFileLimit();
+// kNearerToZeroThanHeld, the end of every refusal of a number too near 0.
+QString nearerToZeroThanHeld();
 // Why a typed value that would leave a part beyond what a project file
 // holds is not applied.
 QString beyondProjectFileRemark();
