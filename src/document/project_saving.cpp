@@ -33,13 +33,13 @@ fs::path folderOf(const fs::path& path) { return path.parent_path(); }
 TextureCopyNaming copyNaming(const Plane& plane, const fs::path& projectPath, ImageConverter& converter) {
     std::set<std::string> replaceable;
     if (anyPartTextured(plane)) replaceable = replaceableCopies(projectPath, projectTextureNames(projectPath));
-    return {folderOf(projectPath),
-            projectPath,
-            [](const std::string& title) { return title; },
-            true,
-            std::move(replaceable),
-            {},
-            [&converter](const std::string& source, bool) { return bitmapCopyBytes(converter, source); }};
+    return {.folder = folderOf(projectPath),
+            .writtenFile = projectPath,
+            .nameFor = [](const std::string& title) { return title; },
+            .ownImageIsCopy = true,
+            .replaceable = std::move(replaceable),
+            .turned = {},
+            .copyBytes = [&converter](const std::string& source, bool) { return bitmapCopyBytes(converter, source); }};
 }
 
 void writeBody(const Plane& plane, ValueWriter& out, const std::vector<TextureEntry>& textures) {

@@ -118,13 +118,16 @@ VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& 
     std::set<std::string> replaceable;
     if (anyPartTextured(plane)) replaceable = replaceableCopies(path, worldTextureUrls(path));
     const std::vector<bool> turned = turnedImages(plane);
-    TextureCopies copies(
-        plane, {path.parent_path(), path, [](const std::string& title) { return jpgCopyName(title, title); }, false,
-                std::move(replaceable), [&turned](std::size_t index) { return turned[index]; },
-                [&](const std::string& source, bool turn) -> std::optional<std::string> {
-                    if (failedImages.count(source)) return std::nullopt;  // reported already
-                    return jpegCopyBytes(converter, source, turn);
-                }});
+    TextureCopies copies(plane, {.folder = path.parent_path(),
+                                 .writtenFile = path,
+                                 .nameFor = [](const std::string& title) { return jpgCopyName(title, title); },
+                                 .ownImageIsCopy = false,
+                                 .replaceable = std::move(replaceable),
+                                 .turned = [&turned](std::size_t index) { return turned[index]; },
+                                 .copyBytes = [&](const std::string& source, bool turn) -> std::optional<std::string> {
+                                     if (failedImages.count(source)) return std::nullopt;  // reported already
+                                     return jpegCopyBytes(converter, source, turn);
+                                 }});
     const std::vector<std::string> copyErrors = copies.writeFileFirst([&] {
         AtomicFile file(path, LinkAtTarget::WriteThrough);
         LineWriter out(file.stream(), path.string());

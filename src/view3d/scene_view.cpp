@@ -20,6 +20,14 @@
 
 namespace ferlo {
 
+namespace {
+
+// The committed camera angles every new context starts with.
+constexpr double kInitialisedYaw = 900;
+constexpr double kInitialisedPitch = 450;
+
+}  // namespace
+
 SceneView::SceneView(Plane& plane, const SceneServices& services, QWidget* parent)
     : QWidget(parent),
       plane_(plane),
@@ -55,8 +63,8 @@ void SceneView::initGLFrustum(double size) {
 void SceneView::initialise(double frustumSize) {
     dropContext();
     frustumSize_ = frustumSize;
-    camera_.viewYaw = 900;
-    camera_.viewPitch = 450;
+    camera_.viewYaw = kInitialisedYaw;
+    camera_.viewPitch = kInitialisedPitch;
     // The picture is drawn with yaw and pitch 0, not with the committed angles.
     setViewTransform(0, 0, 0, 0, 0);
     renderScene(false);

@@ -291,13 +291,14 @@ TEST(TextureCopyRule, TheFileComesBeforeItsCopies) {
         if (!c.copiesWaiting) saveProject(f.plane, f.project, f.converter);
         const std::vector<std::string> before = f.folder.names();
         const TextureCopyNaming naming{
-            f.folder.path(),
-            f.project,
-            [](const std::string& title) { return title; },
-            true,
-            {"wood.jpg", "skin.bmp"},
-            {},
-            [&f](const std::string& source, bool) { return std::optional(bitmapCopyBytes(f.converter, source)); }};
+            .folder = f.folder.path(),
+            .writtenFile = f.project,
+            .nameFor = [](const std::string& title) { return title; },
+            .ownImageIsCopy = true,
+            .replaceable = {"wood.jpg", "skin.bmp"},
+            .turned = {},
+            .copyBytes = [&f](const std::string& source,
+                              bool) { return std::optional(bitmapCopyBytes(f.converter, source)); }};
         TextureCopies copies(f.plane, naming);
         int writes = 0;
         const auto write = [&] {

@@ -15,8 +15,7 @@ void ControlPictureCache::drawComplexControl(ComplexControl control, const QStyl
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const Key key{static_cast<int>(control),
-                  slider->rect.width(),
+    const Key key{slider->rect.width(),
                   slider->rect.height(),
                   static_cast<int>(slider->state),
                   static_cast<int>(slider->direction),

@@ -22,10 +22,9 @@ public:
                             const QWidget* widget) const override;
 
 private:
-    // What a picture shows: the control, what every option holds, and what
-    // a scroll bar's option adds.
+    // What a picture shows: what every option holds, and what a scroll
+    // bar's option adds.
     struct Key {
-        int control;
         int width, height, state, direction;
         qint64 palette;
         qreal ratio;
