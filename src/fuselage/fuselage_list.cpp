@@ -48,13 +48,14 @@ void FuselageList::initFuselages(LengthUnit units, const ColorRGB& defaultColor)
 bool FuselageList::addFuselage(bool ctrlkey_tab, LengthUnit units, const ColorRGB& defaultColor) {
     const int i = nbFuselages() + 1;
     if (!kFuselageCount.allows(i)) return false;
-    // A copy has the current fuselage's counts, asked before the copy is
-    // made: making it leaves the current one with another section selected.
-    if (ctrlkey_tab && !meshPointsFit(meshPointsWith(i, current().nb_sections, current().nb_cross))) return false;
+    // The bound is asked with the new fuselage's counts before it is made:
+    // making a copy leaves the current one with another section selected.
+    const int sections = ctrlkey_tab ? current().nb_sections : MeshSections::kDefaultSectionCount;
+    const int points = ctrlkey_tab ? current().nb_cross : MeshSections::kDefaultCrossPoints;
+    if (!meshPointsFit(meshPointsWith(i, sections, points))) return false;
     // Made before the list grows, so that a copy is of the fuselage current until now.
     MeshSections added = MeshSections::newFuselage(ctrlkey_tab, current(), units, defaultColor);
-    if (!meshPointsFit(meshPointsWith(i, added.nb_sections, added.nb_cross))) return false;
-    entries.push_back(newEntry(std::move(added), nbFuselages() + 1));
+    entries.push_back(newEntry(std::move(added), i));
     currentFuselage = nbFuselages();
     return true;
 }

@@ -19,7 +19,7 @@ namespace {
 struct DefaultSection {
     double height, width, pos, elevation;
 };
-constexpr std::array<DefaultSection, 3> kDefaultSections{{
+constexpr std::array<DefaultSection, MeshSections::kDefaultSectionCount> kDefaultSections{{
     {20, 20, 0, 10},
     {100, 100, 200, 10},
     {10, 10, 800, 30},
@@ -28,8 +28,8 @@ constexpr std::array<DefaultSection, 3> kDefaultSections{{
 }  // namespace
 
 MeshSections::MeshSections(LengthUnit units, const ColorRGB& defaultColor) : szoom(10.0), color(defaultColor) {
-    nb_sections = static_cast<std::int16_t>(kDefaultSections.size());
-    nb_cross = 8;
+    nb_sections = kDefaultSectionCount;
+    nb_cross = kDefaultCrossPoints;
     initArrays();  // display order = storage order
     for (std::size_t s = 1; s <= kDefaultSections.size(); ++s) {
         const DefaultSection& section = kDefaultSections[s - 1];

@@ -90,6 +90,9 @@ public:
     // (100, 100, 200, 10), (10, 10, 800, 30) millimetres, exponents 1, bias
     // 0.5, 8 outline points, converted to inches when `units` is inches.
     explicit MeshSections(LengthUnit units = LengthUnit::Millimeters, const ColorRGB& defaultColor = kDefaultPartColor);
+    // The counts of that default fuselage.
+    static constexpr std::int16_t kDefaultSectionCount = 3;
+    static constexpr std::int16_t kDefaultCrossPoints = 8;
 
     // A copy of `source` as the Ctrl-click of the add command makes it: its
     // sections in its display order (identity storage order), its outline

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kJpegCategory = "qt.gui.imageio.jpeg";
 
 std::atomic<QtMessageHandler> previousHandler{nullptr};
+std::atomic<QLoggingCategory::CategoryFilter> previousFilter{nullptr};
 thread_local QString* watchedWarning = nullptr;
 
 }  // namespace
@@ -18,9 +19,17 @@ thread_local QString* watchedWarning = nullptr;
 JpegDamageWatch::JpegDamageWatch() {
     watchedWarning = &warning_;
     previousHandler = qInstallMessageHandler(&JpegDamageWatch::handle);
+    // Installing runs the filter over every category at once, before the
+    // filter it replaces is known: that first pass leaves the others be.
+    previousFilter = nullptr;
+    const QLoggingCategory::CategoryFilter before =
+        QLoggingCategory::installFilter(&JpegDamageWatch::enableJpegWarnings);
+    previousFilter = before;
 }
 
 JpegDamageWatch::~JpegDamageWatch() {
+    // The filter before, reinstalled, applies the logging rules again.
+    QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previousHandler);
     watchedWarning = nullptr;
 }
@@ -31,6 +40,11 @@ void JpegDamageWatch::handle(QtMsgType type, const QMessageLogContext& context, 
         *watchedWarning = message;
     }
     if (const QtMessageHandler previous = previousHandler) previous(type, context, message);
+}
+
+void JpegDamageWatch::enableJpegWarnings(QLoggingCategory* category) {
+    if (const QLoggingCategory::CategoryFilter previous = previousFilter) previous(category);
+    if (std::strcmp(category->categoryName(), kJpegCategory) == 0) category->setEnabled(QtWarningMsg, true);
 }
 
 // libjpeg's words. It shows only the first warning of a file.

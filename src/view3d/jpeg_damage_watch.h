@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,7 +12,9 @@ namespace ferlo {
 // (libjpeg's warnings, as Qt's log messages): the part it could not decode
 // comes grey. While a watch lives, the first warning of Qt's JPEG reader in
 // the watching thread is kept; every message goes on to the handler that was
-// installed before. One watch at a time.
+// installed before. The reader's warnings are on while it watches, whatever
+// the logging rules say, and as the rules say again after. One watch at a
+// time.
 class JpegDamageWatch {
 public:
     JpegDamageWatch();
@@ -26,6 +29,7 @@ public:
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void enableJpegWarnings(QLoggingCategory* category);
 
     QString warning_;
 };

@@ -124,13 +124,15 @@ void QtImageConverter::copyRows(int firstRow, int rows, std::span<std::uint8_t> 
     constexpr std::size_t kRunBytes = std::size_t{3} * kTileColumns;
     constexpr std::size_t kCacheLine = 64;
     constexpr int kFetchAhead = 2;  // tiles
-    QRgb tile[kTileColumns][kTileRows];
+    // The copy of the tile's held row i starts at tile[i * kTileRows]. One
+    // flat array, as a band row's run steps from each copy into the next.
+    QRgb tile[kTileColumns * kTileRows];
     for (int y0 = rowBegin; y0 < rowEnd; y0 += kTileRows) {
         const int ys = std::min(kTileRows, rowEnd - y0);
         for (int x0 = 0; x0 < columns; x0 += kTileColumns) {
             const int xs = std::min(kTileColumns, columns - x0);
             const bool fetch = x0 + (kFetchAhead + 1) * kTileColumns <= columns;
-            for (int i = 0; i < xs; ++i) std::copy_n(heldRow(x0 + i) + y0, ys, tile[i]);
+            for (int i = 0; i < xs; ++i) std::copy_n(heldRow(x0 + i) + y0, ys, tile + i * kTileRows);
             for (int j = 0; j < ys; ++j) {
                 std::uint8_t* out = rowOut(y0 + j) + std::size_t{3} * x0;
                 if (fetch) {
@@ -138,7 +140,7 @@ void QtImageConverter::copyRows(int firstRow, int rows, std::span<std::uint8_t> 
                         __builtin_prefetch(out + kFetchAhead * kRunBytes + line, 1, 2);
                     }
                 }
-                putRgbRun(&tile[0][j], kTileRows, xs, out);
+                putRgbRun(tile + j, kTileRows, xs, out);
             }
         }
     }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -351,6 +352,25 @@ TEST(QtImageConverter, HostileHeadersAndDamagedFilesAreRefusedWithTheReason) {
                   (std::vector<TextureFailure>{{kWingSectionTextureError, c.file, c.reason}}));
         EXPECT_THROW(bitmapCopyBytes(services.converter, c.file), ImageError);
     }
+}
+
+// Damage only the JPEG reader's warnings tell of is seen with those warnings
+// switched off by the logging rules, which hold again once the file is read.
+TEST(QtImageConverter, JpegDamageIsSeenWhateverTheLoggingRules) {
+    const testing::TempDir dir;
+    QLoggingCategory::setFilterRules("qt.gui.imageio.jpeg.warning=false");
+    const QLoggingCategory jpegLog("qt.gui.imageio.jpeg");
+    int seen = 0;
+    for (const testing::RefusedImage& c : testing::damagedImages(dir)) {
+        if (c.reason.find("JPEG file's image data") == std::string::npos) continue;
+        SCOPED_TRACE(c.file);
+        ++seen;
+        EXPECT_EQ(readPicture(QString::fromStdString(c.file)).error.toStdString(), c.reason);
+        EXPECT_FALSE(jpegLog.isWarningEnabled());
+    }
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(jpegLog.isWarningEnabled());
 }
 
 // A progressive JPEG of more scans than any encoder writes is refused before
