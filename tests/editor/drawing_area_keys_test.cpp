@@ -231,11 +231,15 @@ TEST(DrawingAreaKeys, ModifierItemsChosenWithTheKeyboardKeepTheirFlag) {
         ViewKind view;
         QAction* item;
         bool ViewState::*flag;
-    } cases[] = {{ViewKind::VTop, c.Change, &ViewState::shiftkey}, {ViewKind::Side, c.InsRem, &ViewState::ctrlkey}};
+        const char* png;
+    } cases[] = {{ViewKind::VTop, c.Change, &ViewState::shiftkey, "popup_change_direction_reached_by_keys"},
+                 {ViewKind::Side, c.InsRem, &ViewState::ctrlkey, "popup_insert_remove_section_reached_by_keys"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.item->text().toStdString());
         e.show(k.view);
-        ASSERT_TRUE(popup.chooseByKeys(empty, k.item));
+        ASSERT_TRUE(popup.reachByKeys(empty, k.item));
+        testing::saveOutputPng(c.Popup->grab().toImage(), k.png);
+        ASSERT_TRUE(popup.pressReturn());
         ASSERT_EQ(e.main.focusWidget(), &e.area) << "the Return's release went to the drawing area";
         EXPECT_TRUE(e.view.*k.flag);
         QTest::mouseClick(&e.area, Qt::LeftButton, {}, empty);

@@ -278,7 +278,9 @@ TEST(Preferences, OnlyAPositiveScaleRescales) {
             QTest::mouseClick(prefs.CloseCommand, Qt::LeftButton);
             stayed = prefs.isVisible();
             EXPECT_EQ(prefs.ScaleText->text(), text);
-            if (stayed) QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
+            if (!stayed) return;
+            testing::saveOutputPng(prefs.grab().toImage(), "preferences_scale_refused_" + testing::fileNamePart(text));
+            QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
         });
         EXPECT_TRUE(stayed);
         ASSERT_EQ(editor.dialogs.warnings.size(), 1u);

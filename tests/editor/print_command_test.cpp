@@ -271,6 +271,7 @@ TEST(PrintCommand, AFileCutShortIsReportedAndRemoved) {
         testing::FileSizeLimit limit(2500);
         main.Bar_ButtonClick("Print");
     }
+    testing::saveOutputPng(main.grab().toImage(), "print_stopped_by_a_file_cut_short");
     ASSERT_EQ(editor.dialogs.warnings.size(), 1u);
     EXPECT_EQ(editor.dialogs.warnings[0].toStdString(),
               "Printing stopped. The fuselage top view could not be printed to " + jobPath(dir, "htop").string() +

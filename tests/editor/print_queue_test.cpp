@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "editor/commands/print_command.h"
 #include "editor/commands/qt_user_dialogs.h"
 #include "support/editor_window.h"
+#include "support/modal_dialog.h"
 #include "support/recording_printer.h"
+#include "support/snapshot.h"
 #include "support/temp_dir.h"
 
 namespace ferlo {
@@ -66,23 +66,26 @@ const QString kRefused = "Destination \"office\" is not accepting jobs.";
 TEST(PrintQueue, ARefusedDocumentStopsThePrintingWithAMessage) {
     struct Case {
         const char* name;
+        const char* png;
         std::size_t refusedDocument;  // 1-based
         bool toFile;
         std::vector<std::string> warnings;
     };
     const Case cases[] = {
         {"the first",
+         "print_queue_refused_the_first_view",
          1,
          false,
          {"Printing stopped. The side view could not be printed on the printer \"office\": the print service "
           "did not take it: Destination \"office\" is not accepting jobs."}},
         {"the third",
+         "print_queue_refused_the_third_view",
          3,
          false,
          {"Printing stopped. The plan view could not be printed on the printer \"office\": the print service "
           "did not take it: Destination \"office\" is not accepting jobs.\nThese views went to the printer "
           "before:\nSide view\nCross-sections"}},
-        {"a file", 1, true, {}},
+        {"a file", "print_queue_asked_nothing_of_files", 1, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +100,7 @@ TEST(PrintQueue, ARefusedDocumentStopsThePrintingWithAMessage) {
             queue.editor.dialogs.printerChoices = {PrinterChoice::onQueue("office")};
         }
         main.Bar_ButtonClick("Print");
+        testing::saveOutputPng(main.grab().toImage(), c.png);
 
         EXPECT_EQ(queue.warnings(), c.warnings);
         const std::size_t begun = c.toFile ? 5 : c.refusedDocument;
@@ -123,6 +127,7 @@ TEST(PrintQueue, PrintsAgainOnceTheQueueTakesTheDocuments) {
 
     queue.answer = [] { return QString(); };
     main.Bar_ButtonClick("Print");
+    testing::saveOutputPng(main.grab().toImage(), "print_queue_printed_after_a_refusal");
     EXPECT_EQ(queue.editor.dialogs.warnings.size(), 1u);
     EXPECT_TRUE(queue.editor.dialogs.informations.empty());
     EXPECT_EQ(
@@ -132,25 +137,24 @@ TEST(PrintQueue, PrintsAgainOnceTheQueueTakesTheDocuments) {
     EXPECT_EQ(queue.printer->documents().back().queue, "plotter");
 }
 
-// The real printer dialog, printing to a file: what it proposes, and the
-// file picked: the proposed name in `folder`.
-struct PrintToFile {
+// Prints through the real printer dialog, which `print` opens, to a file
+// of the name it proposes in `folder`; gives back the name proposed. The
+// dialog showing Print to File is saved as `png`.
+QString printToFileThroughTheDialog(const std::function<void()>& print, const fs::path& folder,
+                                    const std::string& png) {
     QString proposed;
-
-    void pickIn(const fs::path& folder) {
-        QTimer::singleShot(0, [this, folder] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return ADD_FAILURE() << "no printer dialog shown";
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            auto* file = dialog->findChild<QLineEdit*>("filename");
-            if (printers == nullptr || file == nullptr) return ADD_FAILURE() << "no printer or file box";
-            proposed = file->text();
-            printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
-            file->setText(QString::fromStdString((folder / QFileInfo(proposed).fileName().toStdString()).string()));
-            dialog->accept();
-        });
-    }
-};
+    testing::runModal<QPrintDialog>(print, [&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_TRUE(printers != nullptr && file != nullptr) << "no printer or file box";
+        proposed = file->text();
+        printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+        testing::saveOutputPng(dialog.grab().toImage(), png);
+        file->setText(QString::fromStdString((folder / QFileInfo(proposed).fileName().toStdString()).string()));
+        dialog.accept();
+    });
+    return proposed;
+}
 
 // Printing to a file, the printer dialog proposes a file named after the
 // project, before any print and after every print, on a queue (whose
@@ -163,14 +167,13 @@ TEST(PrintQueue, PrintToFileProposesTheProjectsNameEveryTime) {
     QtUserDialogs realDialogs;
     auto& dialogs = queue.editor.dialogs;
 
-    const auto printToFile = [&](const fs::path& folder) {
-        PrintToFile choice;
-        choice.pickIn(folder);
+    const auto printToFile = [&](const fs::path& folder, const std::string& png) {
         dialogs.printerDialogs = &realDialogs;
         dialogs.printSelections = {kEveryView};
-        main.Bar_ButtonClick("Print");
+        const QString proposed =
+            printToFileThroughTheDialog([&] { main.Bar_ButtonClick("Print"); }, folder, "print_dialog_" + png);
         dialogs.printerDialogs = nullptr;
-        return QFileInfo(choice.proposed).fileName().toStdString();
+        return QFileInfo(proposed).fileName().toStdString();
     };
     const auto printOnQueue = [&] {
         dialogs.printSelections = {kEveryView};
@@ -183,7 +186,8 @@ TEST(PrintQueue, PrintToFileProposesTheProjectsNameEveryTime) {
         if (round > 0) printOnQueue();
         const fs::path folder = dir.path() / std::to_string(round);
         fs::create_directories(folder);
-        EXPECT_EQ(printToFile(folder), "Untitled.pdf");
+        const char* const moments[] = {"untitled_first", "untitled_after_a_queue", "untitled_after_a_queue_again"};
+        EXPECT_EQ(printToFile(folder, moments[round]), "Untitled.pdf");
         for (const char* job : {"side", "sections", "plan", "front", "htop"}) {
             EXPECT_TRUE(fs::exists(folder / (std::string("Untitled-") + job + ".pdf"))) << job;
         }
@@ -195,13 +199,13 @@ TEST(PrintQueue, PrintToFileProposesTheProjectsNameEveryTime) {
     dialogs.saveChoices = {{QString::fromStdString((dir.path() / "v1.2 glider.flx").string()), 1}};
     main.Bar_ButtonClick("Save");
     printOnQueue();
-    EXPECT_EQ(printToFile(dir.path()), "v1.2 glider.pdf");
+    EXPECT_EQ(printToFile(dir.path(), "saved_with_dots"), "v1.2 glider.pdf");
     EXPECT_TRUE(fs::exists(dir.path() / "v1.2 glider-htop.pdf"));
 
     // Saved under another name right after printing to files.
     dialogs.saveChoices = {{QString::fromStdString((dir.path() / "glider.flx").string()), 1}};
     main.Bar_ButtonClick("Save");
-    EXPECT_EQ(printToFile(dir.path()), "glider.pdf");
+    EXPECT_EQ(printToFile(dir.path(), "saved_after_files"), "glider.pdf");
     EXPECT_TRUE(fs::exists(dir.path() / "glider-htop.pdf"));
 }
 

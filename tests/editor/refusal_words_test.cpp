@@ -22,6 +22,7 @@
 #include "support/panel_typing.h"
 #include "support/preferences_window.h"
 #include "support/project_text.h"
+#include "support/snapshot.h"
 #include "support/temp_dir.h"
 
 namespace ferlo {
@@ -34,6 +35,8 @@ struct Doors {
     MainWindow& main = editor.startSettled();
     Plane& plane = main.plane();
     SurfaceBoxes& boxes = (main.setTab(ParameterTab::Wing), main.panels().wing().boxes);
+    // The name of the door's pictures.
+    std::string png;
 
     // The tooltip of the root thickness box once `text` is typed in it.
     QString typed(const char* text) {
@@ -69,12 +72,15 @@ struct Doors {
         const std::string airfoil = "peak\n1 0\n0.5 0\n0 0\n0.5 " + value + "\n1 0\n";
         return opened("peak.xy", airfoil, 2, airfoil.find(value));
     }
-    // The warning of applying the preferences window as `inWindow` sets it.
+    // The warning of applying the preferences window as `inWindow` sets it;
+    // the window, which stays open, is saved.
     QString preferencesApplied(const std::function<void(Preferences&)>& inWindow) {
         testing::runPrefs(main, [&](Preferences& prefs) {
             inWindow(prefs);
             QTest::mouseClick(prefs.CloseCommand, Qt::LeftButton);
-            if (prefs.isVisible()) QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
+            if (!prefs.isVisible()) return;
+            testing::saveOutputPng(prefs.grab().toImage(), png + "_preferences");
+            QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
         });
         return warning();
     }
@@ -143,7 +149,9 @@ TEST(RefusalWords, EveryDoorSaysTheBoundAndANumberTooNearZeroInTheSameWords) {
         SCOPED_TRACE(door.name);
         Doors d;
         ASSERT_TRUE(d.editor.activate());
+        d.png = "refusal_words_" + testing::fileNamePart(door.name);
         EXPECT_EQ(door.refusal(d).toStdString(), door.words.toStdString());
+        testing::saveOutputPng(d.main.grab().toImage(), d.png);
     }
 }
 

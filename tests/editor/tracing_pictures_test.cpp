@@ -572,11 +572,13 @@ TEST(TracingPictures, ARefusedFactorIsToldAndOfferedAgain) {
         EXPECT_EQ(vtop.bitmapScale, 100);
         EXPECT_EQ(vtop.bitmapSize, (Point2D{600, 400}));
     }
+    testing::saveOutputPng(e.area.canvas().image(), "drawing_area_vtop_picture_kept_after_refused_factors");
 
     d.inputs = {"20000", "250"};
     QTest::keyClick(&e.area, Qt::Key_I);
     EXPECT_EQ(vtop.bitmapScale, 250);
     EXPECT_EQ(vtop.bitmapSize, (Point2D{1500, 1000}));
+    testing::saveOutputPng(e.area.canvas().image(), "drawing_area_vtop_picture_resized_after_a_refusal");
     QTest::keyClick(&e.area, Qt::Key_I);  // cancelled
     EXPECT_EQ(d.inputDefaults.back(), " 250");
 }

@@ -56,7 +56,9 @@ TEST(TwoScalesOnScreen, TheViewsAreDrawnAgainAtOnceOnAScreenOfAnotherScale) {
         e.plane.fuselages.current().drawSection(expected);
         return expected.image();
     };
-    // The pointer stays in a corner of the window, off the drawing area.
+    // The pointer rests at the far corner of the scale-1 screen, off the
+    // drawing area and the section box on either screen (in the window's
+    // corner while the window is on that screen).
     QCursor::setPos(single, single->geometry().bottomRight());
 
     for (QScreen* screen : {twice, single}) {

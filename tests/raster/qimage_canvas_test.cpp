@@ -116,6 +116,16 @@ void drawPart(Canvas& canvas, const Part& part) {
     }
 }
 
+// A part of `count` lines in `color` whose ends lie anywhere from -10 to
+// `reach` in both directions: long lines across the canvas and past its sides.
+Part linesAnywhere(std::mt19937& random, double reach, int count, PaletteColor color) {
+    std::uniform_real_distribution<double> place(-10, reach);
+    Part part;
+    for (int k = 0; k < count; ++k)
+        part.lines.push_back({QLineF(place(random), place(random), place(random), place(random)), color});
+    return part;
+}
+
 // Each part's latest drawing, in the order the parts first drew, painted
 // from scratch with one painter over what lies under the drawing.
 QImage fromScratch(const std::vector<Part>& parts, QSize size, const QImage* picture) {
@@ -674,23 +684,17 @@ TEST(DrawingScene, WhatALongDragLeavesBehindIsDropped) {
 TEST(QImageCanvas, DroppingHiddenLinesKeepsThePicture) {
     const QSize size(200, 120);
     std::mt19937 random(17);
-    std::uniform_real_distribution<double> place(-10, 210);
-    const auto randomLines = [&](int count, PaletteColor color) {
-        Part part;
-        for (int k = 0; k < count; ++k)
-            part.lines.push_back({QLineF(place(random), place(random), place(random), place(random)), color});
-        return part;
-    };
     Part dragged;
     for (int k = 0; k < 6; ++k) dragged.lines.push_back({QLineF(90 + k, 50, 93 + k, 54), kBlack});
-    std::vector<Part> parts = {randomLines(300, kLightBlue), randomLines(1500, kLightYellow), dragged,
-                               randomLines(40, 4)};
+    std::vector<Part> parts = {linesAnywhere(random, 210, 300, kLightBlue),
+                               linesAnywhere(random, 210, 1500, kLightYellow), dragged,
+                               linesAnywhere(random, 210, 40, 4)};
     for (const Tidying& tidying : kTidyings) {
         SCOPED_TRACE(tidying.name);
         QImageCanvas canvas(size.width(), size.height(), 1, tidying.thresholds);
         for (ComparisonSteps steps(40, tidying, canvas); steps.next();) {
             const int step = steps.step();
-            if (step % 8 == 0) parts[1] = randomLines(step % 16 == 0 ? 1500 : 20, kLightYellow);
+            if (step % 8 == 0) parts[1] = linesAnywhere(random, 210, step % 16 == 0 ? 1500 : 20, kLightYellow);
             // Down and up again, forty steps each way.
             const int down = (step / 40) % 2 == 0 ? 1 : -1;
             for (auto& line : parts[2].lines) line.first.translate(step % 3 - 1, step % 2 * down);
@@ -711,15 +715,8 @@ TEST(QImageCanvas, DroppingHiddenLinesKeepsThePicture) {
 TEST(QImageCanvas, ShortLinesAmongManyLongOnesShowWhatAFullRedrawWould) {
     const QSize size(320, 240);
     std::mt19937 random(29);
-    std::uniform_real_distribution<double> place(-10, 330);
     std::uniform_real_distribution<double> near(-4, 4);
     std::uniform_int_distribution<int> stepBy(-3, 3);
-    const auto longLines = [&](int count, PaletteColor color) {
-        Part part;
-        for (int k = 0; k < count; ++k)
-            part.lines.push_back({QLineF(place(random), place(random), place(random), place(random)), color});
-        return part;
-    };
     const auto shortLines = [&](QPointF around, int count, PaletteColor color) {
         Part part;
         for (int k = 0; k < count; ++k) {
@@ -731,9 +728,9 @@ TEST(QImageCanvas, ShortLinesAmongManyLongOnesShowWhatAFullRedrawWould) {
     const QPointF home(160, 112);  // a tile's corner
     for (const Tidying& tidying : kTidyings) {
         SCOPED_TRACE(tidying.name);
-        const Part growing = longLines(600, kLightYellow);
-        std::vector<Part> parts = {longLines(400, kLightBlue), shortLines(home, 8, kBlack), shortLines(home, 3, 4),
-                                   growing, longLines(100, kLightBlue)};
+        const Part growing = linesAnywhere(random, 330, 600, kLightYellow);
+        std::vector<Part> parts = {linesAnywhere(random, 330, 400, kLightBlue), shortLines(home, 8, kBlack),
+                                   shortLines(home, 3, 4), growing, linesAnywhere(random, 330, 100, kLightBlue)};
         Part& dragged = parts[1];
         QPoint at(0, 0);  // the dragged part's offset from home
         QImageCanvas canvas(size.width(), size.height(), 1, tidying.thresholds);

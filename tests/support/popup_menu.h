@@ -39,26 +39,32 @@ struct PopupMenu {
         if (menu.isVisible()) menu.close();
         return enabled;
     }
-    // Opens the menu at `at` and chooses `item` with the keyboard: Down until
-    // it is the active item, then Return. The keys go to the owner's window
-    // and from there where the window system sends them: the presses to the
-    // open menu, the Return's release, once the menu has closed, to the
-    // window's focus. False when the item could not be reached or the menu
-    // stayed open.
-    bool chooseByKeys(QPoint at, QAction* item) {
+    // Opens the menu at `at` and makes `item` its active one with Down, as
+    // the user does before Return. The keys go to the owner's window and
+    // from there to the open menu. False when the item could not be reached
+    // (the menu is then closed).
+    bool reachByKeys(QPoint at, QAction* item) {
         if (!open(at)) return false;
         QWindow* window = owner.window()->windowHandle();
         for (qsizetype i = 0; i < menu.actions().size() && menu.activeAction() != item; ++i)
             QTest::keyClick(window, Qt::Key_Down);
-        if (menu.activeAction() != item) {
-            menu.close();
-            return false;
-        }
+        if (menu.activeAction() == item) return true;
+        menu.close();
+        return false;
+    }
+    // Return on the open menu's active item, to the owner's window as the
+    // window system sends it: the press to the menu, the release, once the
+    // menu has closed, to the window's focus. False when the menu stayed open.
+    bool pressReturn() {
+        QWindow* window = owner.window()->windowHandle();
         QTest::keyPress(window, Qt::Key_Return);
         const bool closed = !menu.isVisible();
         QTest::keyRelease(window, Qt::Key_Return);
         return closed;
     }
+    // Opens the menu at `at` and chooses `item` with the keyboard: Down until
+    // it is the active item, then Return.
+    bool chooseByKeys(QPoint at, QAction* item) { return reachByKeys(at, item) && pressReturn(); }
 };
 
 }  // namespace ferlo::testing

@@ -4,12 +4,12 @@
 #include <QRadioButton>
 #include <QString>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "editor/commands/preferences.h"
 #include "editor/window/main_window.h"
+#include "support/modal_dialog.h"
 
 namespace ferlo::testing {
 
@@ -24,15 +24,15 @@ inline void typeScale(Preferences& prefs, const QString& text) {
     QTest::keyClicks(prefs.ScaleText, text);
 }
 
-// Runs the toolbar's Prefs command; `inWindow` acts on the modal window.
+// Runs the toolbar's Prefs command; `inWindow` acts on the modal window
+// and closes it.
 template <typename Action>
 void runPrefs(MainWindow& main, Action inWindow) {
-    QTimer::singleShot(0, &main, [&main, inWindow] {
-        Preferences& prefs = main.prefs();
-        if (!prefs.isVisible()) ADD_FAILURE() << "the preferences window is not shown";
-        inWindow(prefs);
-    });
-    main.Bar_ButtonClick("Prefs");
+    runModal<Preferences>([&main] { main.Bar_ButtonClick("Prefs"); },
+                          [&main, &inWindow](Preferences& prefs) {
+                              EXPECT_EQ(&prefs, &main.prefs());
+                              inWindow(prefs);
+                          });
 }
 
 }  // namespace ferlo::testing

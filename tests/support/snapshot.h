@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,21 @@ inline std::string scalePercent(double scale) { return std::to_string(std::lroun
 // runs on scaled screens keep their pictures apart.
 inline std::string nameAtScale(const std::string& name, double scale) {
     return scale == 1 ? name : name + "_" + scalePercent(scale);
+}
+
+// `words` made a part of a file name: letters, digits, '.' and '-' are
+// kept, each run of other characters becomes one '_' (none at the end).
+inline std::string fileNamePart(const std::string& words) {
+    std::string part;
+    for (const char c : words) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
+            part += c;
+        } else if (!part.empty() && part.back() != '_') {
+            part += '_';
+        }
+    }
+    if (!part.empty() && part.back() == '_') part.pop_back();
+    return part;
 }
 
 // Saves `image` as <build>/output/<name>.png, for a reviewer to look at.

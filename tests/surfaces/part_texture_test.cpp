@@ -88,7 +88,6 @@ TEST(PartTexture, FinUsesItsImageAsLoadedAndCreatesAfterLoading) {
     EXPECT_GT(fin.texcoord1Get(2), 0.0);
 
     fin.setTexture("/img/small.bmp");
-    fin.texture.loaded = false;
     fin.textureMap(services.context);
     EXPECT_EQ(fin.texture.xtex, 256);
     EXPECT_EQ(fin.texture.ytex, 128);
