@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "support/editor_window.h"
+#include "support/modal_dialog.h"
 #include "support/snapshot.h"
 
 namespace ferlo {
@@ -45,6 +44,17 @@ MainWindow& startWithThreeFuselages(testing::EditorWindow& editor) {
     main.plane().fuselages.currentFuselage = 1;
     main.fuselageManager().update();
     return main;
+}
+
+// Runs the toolbar's Manager command; `inWindow` acts on the modal window
+// and closes it.
+template <typename InWindow>
+void runManager(MainWindow& main, InWindow inWindow) {
+    testing::runModal<FuselageManager>([&main] { main.Bar_ButtonClick("Manager"); },
+                                       [&main, &inWindow](FuselageManager& manager) {
+                                           EXPECT_EQ(&manager, &main.fuselageManager());
+                                           inWindow(manager);
+                                       });
 }
 
 TEST(FuselageManager, ThreeDigitNumbers) {
@@ -164,8 +174,7 @@ TEST(FuselageManager, ClosePicksTheSelectedFuselageEvenAHiddenOne) {
 TEST(FuselageManager, TheStatusColumnFitsItsTextRightAfterHide) {
     testing::EditorWindow editor;
     MainWindow& main = startWithThreeFuselages(editor);
-    QTimer::singleShot(0, [&] {
-        FuselageManager& manager = main.fuselageManager();
+    runManager(main, [&](FuselageManager& manager) {
         QTreeWidget& list = *manager.ListView;
         for (const bool hide : {true, false}) {
             select(manager, {2});
@@ -184,7 +193,6 @@ TEST(FuselageManager, TheStatusColumnFitsItsTextRightAfterHide) {
         }
         manager.reject();
     });
-    main.Bar_ButtonClick("Manager");
 }
 
 // The toolbar's Manager button shows the window modally; it lists the
@@ -194,14 +202,12 @@ TEST(FuselageManager, TheManagerButtonShowsTheWindowModally) {
     MainWindow& main = editor.start();
     addFuselage(main.plane());
     std::vector<Row> shownRows;
-    QTimer::singleShot(0, [&] {
-        FuselageManager& manager = main.fuselageManager();
+    runManager(main, [&](FuselageManager& manager) {
         shownRows = rowsOf(manager);
         testing::saveOutputPng(manager.grab().toImage(), "fuselage_manager");
         select(manager, {1});
         QTest::mouseClick(manager.CloseCommand, Qt::LeftButton);
     });
-    main.Bar_ButtonClick("Manager");
     EXPECT_EQ(shownRows.size(), 2u);
     EXPECT_EQ(main.plane().fuselages.currentFuselage, 1);
     EXPECT_FALSE(main.fuselageManager().isVisible());
@@ -216,8 +222,7 @@ TEST(FuselageManager, OpensWideEnoughForItsColumns) {
         testing::EditorWindow editor;
         MainWindow& main = editor.start();
         for (int i = 1; i < fuselages; ++i) addFuselage(main.plane());
-        QTimer::singleShot(0, [&] {
-            FuselageManager& manager = main.fuselageManager();
+        runManager(main, [&](FuselageManager& manager) {
             QTreeWidget& list = *manager.ListView;
             // Once the list is laid out: nothing to scroll sideways.
             EXPECT_TRUE(QTest::qWaitFor([&] { return !list.horizontalScrollBar()->isVisible(); }, 2000));
@@ -231,7 +236,6 @@ TEST(FuselageManager, OpensWideEnoughForItsColumns) {
             testing::saveOutputPng(manager.grab().toImage(), "fuselage_manager_" + std::to_string(fuselages));
             manager.reject();
         });
-        main.Bar_ButtonClick("Manager");
     }
 }
 

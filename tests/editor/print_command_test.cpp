@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +22,7 @@
 #include "editor/drawing/drawing_area.h"
 #include "support/editor_window.h"
 #include "support/file_size_limit.h"
+#include "support/modal_dialog.h"
 #include "support/pdf_contents.h"
 #include "support/project_text.h"
 #include "support/snapshot.h"
@@ -287,14 +286,10 @@ TEST(PrintCommand, AFileCutShortIsReportedAndRemoved) {
 // Print; Cancel and the window's frame give nothing.
 TEST(QtUserDialogs, PrintSelection) {
     QtUserDialogs dialogs;
-    const auto inDialog = [](auto action) {
-        QTimer::singleShot(0, [action] {
-            auto* dialog = dynamic_cast<PrintSelect*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return ADD_FAILURE() << "no print selection shown";
-            action(*dialog);
-        });
+    const auto selected = [&](auto inDialog) {
+        return testing::runModal<PrintSelect>([&] { return dialogs.selectPrintViews(); }, inDialog);
     };
-    inDialog([](PrintSelect& d) {
+    const std::optional<PrintSelection> picked = selected([](PrintSelect& d) {
         for (QCheckBox* box : d.findChildren<QCheckBox*>()) EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(d.windowTitle(), "Select Views for Print Out");
         d.CheckSide->setChecked(true);
@@ -302,20 +297,17 @@ TEST(QtUserDialogs, PrintSelection) {
         testing::saveOutputPng(d.grab().toImage(), "print_select");
         QTest::mouseClick(d.PrintCommand, Qt::LeftButton);
     });
-    const std::optional<PrintSelection> picked = dialogs.selectPrintViews();
     ASSERT_TRUE(picked.has_value());
     EXPECT_TRUE(picked->Side);
     EXPECT_TRUE(picked->vtop);
     EXPECT_FALSE(picked->htop || picked->frontSections || picked->front);
 
-    inDialog([](PrintSelect& d) {
-        EXPECT_FALSE(d.CheckSide->isChecked());
-        d.CheckFront->setChecked(true);
-        d.close();
-    });
-    EXPECT_FALSE(dialogs.selectPrintViews().has_value());
-    inDialog([](PrintSelect& d) { QTest::mouseClick(d.CancelCommand, Qt::LeftButton); });
-    EXPECT_FALSE(dialogs.selectPrintViews().has_value());
+    EXPECT_FALSE(selected([](PrintSelect& d) {
+                     EXPECT_FALSE(d.CheckSide->isChecked());
+                     d.CheckFront->setChecked(true);
+                     d.close();
+                 }).has_value());
+    EXPECT_FALSE(selected([](PrintSelect& d) { QTest::mouseClick(d.CancelCommand, Qt::LeftButton); }).has_value());
 }
 
 // The real file dialog shows the filter asked for and gives back the one it
@@ -324,28 +316,27 @@ TEST(QtUserDialogs, PrintSelection) {
 TEST(QtUserDialogs, FileAndColourDialogs) {
     QtUserDialogs dialogs;
     const QStringList filters{"Ferlo Project (*.flx)", "Airfoil (*.xy)", "Texture Image (*.bmp *.jpg)"};
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return ADD_FAILURE() << "no file dialog shown";
-        EXPECT_EQ(dialog->nameFilters(), filters);
-        EXPECT_EQ(dialog->selectedNameFilter(), filters[2]);
-        dialog->selectNameFilter(filters[1]);
-        dialog->reject();
-    });
-    const FileChoice cancelled = dialogs.openFileOfType(filters, 3);
+    const FileChoice cancelled = testing::runModal<QFileDialog>([&] { return dialogs.openFileOfType(filters, 3); },
+                                                                [&](QFileDialog& dialog) {
+                                                                    EXPECT_EQ(dialog.nameFilters(), filters);
+                                                                    EXPECT_EQ(dialog.selectedNameFilter(), filters[2]);
+                                                                    dialog.selectNameFilter(filters[1]);
+                                                                    dialog.reject();
+                                                                });
     EXPECT_TRUE(cancelled.file.isEmpty());
     EXPECT_EQ(cancelled.filterIndex, 2);
 
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return ADD_FAILURE() << "no colour dialog shown";
-        EXPECT_EQ(dialog->currentColor(), QColor(200, 100, 50));
-        dialog->setCurrentColor(QColor(255, 0, 0));
-        dialog->accept();
-    });
-    EXPECT_EQ(dialogs.chooseColor(200 + 256 * 100 + 65536 * 50), std::optional<PackedColor>(255));
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_FALSE(dialogs.chooseColor(255).has_value());
+    const auto chosen =
+        testing::runModal<QColorDialog>([&] { return dialogs.chooseColor(200 + 256 * 100 + 65536 * 50); },
+                                        [](QColorDialog& dialog) {
+                                            EXPECT_EQ(dialog.currentColor(), QColor(200, 100, 50));
+                                            dialog.setCurrentColor(QColor(255, 0, 0));
+                                            dialog.accept();
+                                        });
+    EXPECT_EQ(chosen, std::optional<PackedColor>(255));
+    EXPECT_FALSE(testing::runModal<QColorDialog>([&] { return dialogs.chooseColor(255); },
+                                                 [](QColorDialog& dialog) { dialog.close(); })
+                     .has_value());
 }
 
 }  // namespace

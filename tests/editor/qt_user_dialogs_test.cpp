@@ -1,11 +1,9 @@
 #include "editor/commands/qt_user_dialogs.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -16,7 +14,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +26,7 @@
 #include "editor/window/editor_environment.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/modal_dialog.h"
 #include "support/panel_typing.h"
 #include "support/snapshot.h"
 #include "support/temp_dir.h"
@@ -52,21 +50,6 @@ struct QtSettingsFolder {
     QtSettingsFolder(const QtSettingsFolder&) = delete;
     QtSettingsFolder& operator=(const QtSettingsFolder&) = delete;
 };
-
-// Runs `action` on the modal dialog of type T once it shows: the dialog's
-// own event loop runs the timer. A dialog shown from within `action` (the
-// question before a file is replaced) is reached by a call made before.
-template <typename T>
-void whenShown(std::function<void(T&)> action) {
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "the dialog did not show";
-            return;
-        }
-        action(*dialog);
-    });
-}
 
 QLineEdit* nameBox(QFileDialog& dialog) { return dialog.findChild<QLineEdit*>("fileNameEdit"); }
 
@@ -105,19 +88,19 @@ TEST(QtUserDialogs, FileDialogsStartWithAnEmptyNameInTheirLastFolder) {
         d.reject();
     };
 
-    whenShown<QFileDialog>(typeInEmptyBox(qPath(dir.path() / "plane")));
-    const FileChoice saved = dialogs.saveFileOfType(kSaveFilters, 1);
+    const FileChoice saved = testing::runModal<QFileDialog>([&] { return dialogs.saveFileOfType(kSaveFilters, 1); },
+                                                            typeInEmptyBox(qPath(dir.path() / "plane")));
     EXPECT_EQ(saved.file, qPath(dir.path() / "plane.flx"));
     EXPECT_EQ(saved.filterIndex, 1);
-    whenShown<QFileDialog>(emptyIn);
-    EXPECT_EQ(dialogs.saveFileOfType(kSaveFilters, 2).file, "");
+    EXPECT_EQ(testing::runModal<QFileDialog>([&] { return dialogs.saveFileOfType(kSaveFilters, 2); }, emptyIn).file,
+              "");
 
-    whenShown<QFileDialog>(typeInEmptyBox(qPath(dir.path() / "p.flx")));
-    const FileChoice opened = dialogs.openFileOfType(kOpenFilters, 3);
+    const FileChoice opened = testing::runModal<QFileDialog>([&] { return dialogs.openFileOfType(kOpenFilters, 3); },
+                                                             typeInEmptyBox(qPath(dir.path() / "p.flx")));
     EXPECT_EQ(opened.file, qPath(dir.path() / "p.flx"));
     EXPECT_EQ(opened.filterIndex, 3);  // the type is the command's to decide
-    whenShown<QFileDialog>(emptyIn);
-    EXPECT_EQ(dialogs.openFileOfType(kOpenFilters, 1).file, "");
+    EXPECT_EQ(testing::runModal<QFileDialog>([&] { return dialogs.openFileOfType(kOpenFilters, 1); }, emptyIn).file,
+              "");
 }
 
 // A name typed without an extension gets that of the filter shown, also
@@ -132,26 +115,28 @@ TEST(QtUserDialogs, ABareSavedNameGetsTheShownFiltersExtensionBeforeTheReplaceQu
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace);
         bool asked = false;
-        whenShown<QFileDialog>([&](QFileDialog& d) {
-            whenShown<QMessageBox>([&](QMessageBox& box) {
-                asked = true;
-                EXPECT_TRUE(box.text().contains("plane.wrl")) << box.text().toStdString();
-                box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        const FileChoice choice = testing::runModal<QFileDialog>(
+            [&] { return dialogs.saveFileOfType(kSaveFilters, 2); },
+            [&](QFileDialog& d) {
+                testing::runModal<QMessageBox>([&] { typeName(d, qPath(dir.path() / "plane")); },
+                                               [&](QMessageBox& box) {
+                                                   asked = true;
+                                                   EXPECT_TRUE(box.text().contains("plane.wrl"))
+                                                       << box.text().toStdString();
+                                                   box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                                               });
+                if (d.isVisible()) d.reject();
             });
-            typeName(d, qPath(dir.path() / "plane"));
-            if (d.isVisible()) d.reject();
-        });
-        const FileChoice choice = dialogs.saveFileOfType(kSaveFilters, 2);
         EXPECT_TRUE(asked);
         EXPECT_EQ(choice.file, replace ? qPath(dir.path() / "plane.wrl") : QString());
         EXPECT_EQ(choice.filterIndex, 2);
     }
 
-    whenShown<QFileDialog>([&](QFileDialog& d) {
-        pickFilter(d, 3);
-        typeName(d, qPath(dir.path() / "view"));
-    });
-    const FileChoice picked = dialogs.saveFileOfType(kSaveFilters, 2);
+    const FileChoice picked = testing::runModal<QFileDialog>([&] { return dialogs.saveFileOfType(kSaveFilters, 2); },
+                                                             [&](QFileDialog& d) {
+                                                                 pickFilter(d, 3);
+                                                                 typeName(d, qPath(dir.path() / "view"));
+                                                             });
     EXPECT_EQ(picked.file, qPath(dir.path() / "view.dxf"));
     EXPECT_EQ(picked.filterIndex, 3);
 }
@@ -173,21 +158,21 @@ TEST(QtUserDialogs, TheTypedExtensionWinsOverTheRememberedFilter) {
     MainWindow& main = editor.startSettled();
     main.plane().mainWing.wing(1).span = 333;
     main.state().savedProject = false;
+    const auto save = [&] { main.Bar_ButtonClick("Save"); };
+    const auto open = [&] { main.Bar_ButtonClick("Open"); };
 
-    whenShown<QFileDialog>([&](QFileDialog& d) {
+    testing::runModal<QFileDialog>(save, [&](QFileDialog& d) {
         pickFilter(d, 2);
         typeName(d, qPath(dir.path() / "plane"));
     });
-    main.Bar_ButtonClick("Save");
     EXPECT_EQ(testing::TempDir::read(dir.path() / "plane.wrl").substr(0, 15), "#VRML V2.0 utf8");
     EXPECT_FALSE(main.state().savedProject);
-    whenShown<QFileDialog>([&](QFileDialog& d) {
+    testing::runModal<QFileDialog>(save, [&](QFileDialog& d) {
         EXPECT_EQ(d.selectedNameFilter(), kSaveFilters[1]);
         EXPECT_EQ(nameBox(d)->text(), "");
         testing::saveOutputPng(d.grab().toImage(), "save_dialog_after_export");
         typeName(d, qPath(dir.path() / "plane.flx"));
     });
-    main.Bar_ButtonClick("Save");
     EXPECT_TRUE(main.state().savedProject);
     Plane read;
     newPlane(read);
@@ -195,20 +180,18 @@ TEST(QtUserDialogs, TheTypedExtensionWinsOverTheRememberedFilter) {
     EXPECT_EQ(read.mainWing.wing(1).span, 333);
 
     main.setTab(ParameterTab::Wing);
-    whenShown<QFileDialog>([&](QFileDialog& d) {
+    testing::runModal<QFileDialog>(open, [&](QFileDialog& d) {
         pickFilter(d, 3);
         typeName(d, qPath(dir.path() / "wood.bmp"));
     });
-    main.Bar_ButtonClick("Open");
     EXPECT_EQ(main.plane().mainWing.wing(1).texture_filename(), (dir.path() / "wood.bmp").string());
     main.plane().mainWing.wing(1).span = 444;
     editor.dialogs.answers = {true};  // the texture is an unsaved change
-    whenShown<QFileDialog>([&](QFileDialog& d) {
+    testing::runModal<QFileDialog>(open, [&](QFileDialog& d) {
         EXPECT_EQ(d.selectedNameFilter(), kOpenFilters[2]);
         EXPECT_EQ(nameBox(d)->text(), "");
         typeName(d, qPath(dir.path() / "plane.flx"));
     });
-    main.Bar_ButtonClick("Open");
     EXPECT_TRUE(editor.dialogs.warnings.empty());
     EXPECT_EQ(main.plane().mainWing.wing(1).span, 333);
     EXPECT_EQ(main.plane().mainWing.wing(1).texture_filename(), "");
@@ -225,25 +208,26 @@ TEST(QtUserDialogs, TheSaveBeforeClosingSavesTheProjectAfterAnExport) {
     testing::EditorWindow editor;
     editor.dialogs.fileDialogs = &real;
     MainWindow& main = editor.startSettled();
-    whenShown<QFileDialog>([&](QFileDialog& d) {
-        pickFilter(d, 3);
-        typeName(d, qPath(dir.path() / "vtop.dxf"));
-    });
-    main.Bar_ButtonClick("Save");
+    testing::runModal<QFileDialog>([&] { main.Bar_ButtonClick("Save"); },
+                                   [&](QFileDialog& d) {
+                                       pickFilter(d, 3);
+                                       typeName(d, qPath(dir.path() / "vtop.dxf"));
+                                   });
     ASSERT_TRUE(fs::exists(dir.path() / "vtop.dxf"));
     testing::typeOver(main.panels().wing().boxes.Span, "1234");
     ASSERT_FALSE(main.state().savedProject);
     const double span = main.plane().mainWing.wing(1).span;
 
     editor.dialogs.saveAnswers = {SaveAnswer::Save};
-    whenShown<QFileDialog>([&](QFileDialog& d) {
-        EXPECT_EQ(d.nameFilters(), kSaveFilters.mid(0, 1));
-        EXPECT_EQ(d.selectedNameFilter(), kSaveFilters[0]);
-        EXPECT_EQ(nameBox(d)->text(), "");
-        testing::saveOutputPng(d.grab().toImage(), "save_dialog_before_closing");
-        typeName(d, qPath(dir.path() / "myplane"));
-    });
-    EXPECT_TRUE(main.close());
+    EXPECT_TRUE(testing::runModal<QFileDialog>([&] { return main.close(); },
+                                               [&](QFileDialog& d) {
+                                                   EXPECT_EQ(d.nameFilters(), kSaveFilters.mid(0, 1));
+                                                   EXPECT_EQ(d.selectedNameFilter(), kSaveFilters[0]);
+                                                   EXPECT_EQ(nameBox(d)->text(), "");
+                                                   testing::saveOutputPng(d.grab().toImage(),
+                                                                          "save_dialog_before_closing");
+                                                   typeName(d, qPath(dir.path() / "myplane"));
+                                               }));
     EXPECT_FALSE(main.isVisible());
     EXPECT_TRUE(editor.dialogs.warnings.empty());
     EXPECT_TRUE(main.state().savedProject);
@@ -258,18 +242,21 @@ TEST(QtUserDialogs, TheSaveBeforeClosingSavesTheProjectAfterAnExport) {
 // Cancel, Save the default; Escape answers Cancel.
 TEST(QtUserDialogs, TheSaveQuestion) {
     QtUserDialogs dialogs;
-    whenShown<QMessageBox>([](QMessageBox& box) {
-        EXPECT_EQ(box.text(), "The project has not been saved.\nSave it first ?");
-        EXPECT_EQ(box.standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Save));
-        testing::saveOutputPng(box.grab().toImage(), "save_question");
-        box.button(QMessageBox::Discard)->click();
-    });
-    EXPECT_EQ(dialogs.askToSave("The project has not been saved.\nSave it first ?"), SaveAnswer::Discard);
-    whenShown<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-    EXPECT_EQ(dialogs.askToSave("The project has not been saved.\nSave it first ?"), SaveAnswer::Cancel);
-    whenShown<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
-    EXPECT_EQ(dialogs.askToSave("The project has not been saved.\nSave it first ?"), SaveAnswer::Save);
+    const auto ask = [&] { return dialogs.askToSave("The project has not been saved.\nSave it first ?"); };
+    EXPECT_EQ(testing::runModal<QMessageBox>(
+                  ask,
+                  [](QMessageBox& box) {
+                      EXPECT_EQ(box.text(), "The project has not been saved.\nSave it first ?");
+                      EXPECT_EQ(box.standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+                      EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Save));
+                      testing::saveOutputPng(box.grab().toImage(), "save_question");
+                      box.button(QMessageBox::Discard)->click();
+                  }),
+              SaveAnswer::Discard);
+    EXPECT_EQ(testing::runModal<QMessageBox>(ask, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+              SaveAnswer::Cancel);
+    EXPECT_EQ(testing::runModal<QMessageBox>(ask, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }),
+              SaveAnswer::Save);
 }
 
 // An input box is wide enough for its whole title and the frame's buttons
@@ -279,16 +266,18 @@ TEST(QtUserDialogs, TheInputBoxIsWideEnoughForItsTitle) {
     constexpr int kFrameButtons = 4 * 24;
     QtUserDialogs dialogs;
     const QString title = "Enter a resizing factor";
-    whenShown<QInputDialog>([&](QInputDialog& box) {
-        EXPECT_EQ(box.windowTitle(), title);
-        EXPECT_EQ(box.textValue(), "100");
-        const QFontMetrics font(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-        EXPECT_GE(box.width(), font.horizontalAdvance(title) + kFrameButtons) << box.width();
-        testing::saveOutputPng(box.grab().toImage(), "input_box");
-        box.setTextValue("50");
-        box.accept();
-    });
-    EXPECT_EQ(dialogs.inputText("Size (%)", title, "100"), "50");
+    const auto typed = testing::runModal<QInputDialog>(
+        [&] { return dialogs.inputText("Size (%)", title, "100"); },
+        [&](QInputDialog& box) {
+            EXPECT_EQ(box.windowTitle(), title);
+            EXPECT_EQ(box.textValue(), "100");
+            const QFontMetrics font(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+            EXPECT_GE(box.width(), font.horizontalAdvance(title) + kFrameButtons) << box.width();
+            testing::saveOutputPng(box.grab().toImage(), "input_box");
+            box.setTextValue("50");
+            box.accept();
+        });
+    EXPECT_EQ(typed, "50");
 }
 
 // Qt's own settings go to the program's configuration folder, and only
@@ -304,8 +293,8 @@ TEST(QtUserDialogs, QtsOwnSettingsStayInTheConfigurationFolder) {
     EXPECT_FALSE(fs::exists(config / "QtProject.conf"));
     {
         QtUserDialogs dialogs;
-        whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
-        dialogs.saveFileOfType(kSaveFilters, 1);
+        testing::runModal<QFileDialog>([&] { return dialogs.saveFileOfType(kSaveFilters, 1); },
+                                       [](QFileDialog& d) { d.reject(); });
     }
     EXPECT_TRUE(fs::exists(config / "QtProject.conf"));
     EXPECT_FALSE(fs::exists(home.path() / "QtProject.conf"));

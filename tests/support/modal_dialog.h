@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <type_traits>
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -30,9 +31,9 @@ inline void dismiss(QWidget& modal) {
 // widget: a timer polls for it in the dialog's own event loop. When no such
 // dialog shows by `deadline`, the modal widget open then (if any) is closed
 // so that `open` returns, and so is a dialog `inDialog` leaves open: the
-// test fails instead of hanging.
+// test fails instead of hanging. Gives back what `open` gives.
 template <typename T, typename Open, typename InDialog>
-void runModal(Open open, InDialog inDialog, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+auto runModal(Open open, InDialog inDialog, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
     bool shown = false;
     QString closedAtDeadline;
     const QDeadlineTimer ends(deadline);
@@ -57,12 +58,22 @@ void runModal(Open open, InDialog inDialog, std::chrono::milliseconds deadline =
             }
         }
     });
+    const auto finished = [&] {
+        poll.stop();
+        EXPECT_TRUE(shown) << "the dialog did not show"
+                           << (closedAtDeadline.isEmpty()
+                                   ? std::string()
+                                   : "; " + closedAtDeadline.toStdString() + " was closed instead");
+    };
     poll.start();
-    open();
-    poll.stop();
-    EXPECT_TRUE(shown) << "the dialog did not show"
-                       << (closedAtDeadline.isEmpty() ? std::string()
-                                                      : "; " + closedAtDeadline.toStdString() + " was closed instead");
+    if constexpr (std::is_void_v<std::invoke_result_t<Open&>>) {
+        open();
+        finished();
+    } else {
+        auto result = open();
+        finished();
+        return result;
+    }
 }
 
 }  // namespace ferlo::testing
