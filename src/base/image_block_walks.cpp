@@ -4,7 +4,7 @@
 
 namespace ferlo {
 
-bool BlockWalk::feed(std::span<const std::uint8_t> bytes) {
+void BlockWalk::feed(std::span<const std::uint8_t> bytes) {
     std::size_t at = 0;
     while (!ended_) {
         const std::uint64_t skipped = std::min<std::uint64_t>(skip_, bytes.size() - at);
@@ -15,7 +15,6 @@ bool BlockWalk::feed(std::span<const std::uint8_t> bytes) {
         count_ = 0;
         take(std::span(gathered_.data(), gather_));
     }
-    return !ended_;
 }
 
 void PngChunkWalk::take(std::span<const std::uint8_t> gathered) {

@@ -18,9 +18,9 @@ namespace ferlo {
 class BlockWalk {
 public:
     virtual ~BlockWalk() = default;
-    // The file's next bytes. False once the walk wants no more.
-    bool feed(std::span<const std::uint8_t> bytes);
-    // Whether the file ended before the walk did.
+    // The file's next bytes; those after the walk's end are not looked at.
+    void feed(std::span<const std::uint8_t> bytes);
+    // Whether the file ended before the walk did: true while it wants more.
     bool cutShort() const { return !ended_; }
 
 protected:

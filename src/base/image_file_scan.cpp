@@ -123,15 +123,8 @@ bool ImageFileScan::feed(std::span<const std::uint8_t> bytes) {
     // A bitmap's structure, its runs if it has any, starts after the head.
     if (kind_ == Kind::Bitmap && headWanted && head_.size() == kBitmapHead) runs_ = bitmapRuns(head_);
     feedStructure(bytes.subspan(used));
-    switch (kind_) {
-    case Kind::Unknown: return true;
-    case Kind::Bitmap: return head_.size() < kBitmapHead || (runs_ && runs_->cutShort());
-    case Kind::Jpeg: return state_ != State::Done;
-    case Kind::Png: return png_.cutShort();
-    case Kind::Gif: return gif_.cutShort();
-    case Kind::Other: return false;
-    }
-    return false;
+    return kind_ == Kind::Unknown || (kind_ == Kind::Bitmap && head_.size() < kBitmapHead) ||
+           cutShortFormat() != nullptr;
 }
 
 void ImageFileScan::feedStructure(std::span<const std::uint8_t> bytes) {
@@ -155,6 +148,18 @@ void ImageFileScan::feedStructure(std::span<const std::uint8_t> bytes) {
     case Kind::Unknown:
     case Kind::Other: break;
     }
+}
+
+const char* ImageFileScan::cutShortFormat() const {
+    switch (kind_) {
+    case Kind::Jpeg: return state_ != State::Done ? "JPEG" : nullptr;
+    case Kind::Png: return png_.cutShort() ? "PNG" : nullptr;
+    case Kind::Gif: return gif_.cutShort() ? "GIF" : nullptr;
+    case Kind::Bitmap: return runs_ && runs_->cutShort() ? "bitmap" : nullptr;
+    case Kind::Unknown:
+    case Kind::Other: break;
+    }
+    return nullptr;
 }
 
 std::optional<ImageSize> ImageFileScan::gifCanvas() const { return kind_ == Kind::Gif ? gif_.canvas() : std::nullopt; }
@@ -221,14 +226,10 @@ std::string ImageFileScan::problem(std::uint64_t fileSize) const {
                " scans, more than any encoder writes (each scan is decoded over the whole image)";
     }
     // Decoded, the missing part would show in a flat grey, or black.
-    const auto cutShort = [fileSize](const char* format) {
+    if (const char* format = cutShortFormat()) {
         return std::string("the ") + format + " file ends after " + std::to_string(fileSize) +
                " bytes, before the end of its image: the file is cut short";
-    };
-    if (kind_ == Kind::Jpeg && state_ != State::Done) return cutShort("JPEG");
-    if (kind_ == Kind::Png && png_.cutShort()) return cutShort("PNG");
-    if (kind_ == Kind::Gif && gif_.cutShort()) return cutShort("GIF");
-    if (kind_ == Kind::Bitmap && runs_ && runs_->cutShort()) return cutShort("bitmap");
+    }
     if (kind_ == Kind::Bitmap && head_.size() >= kBitmapHead) {
         const std::optional<BitmapClaim> claim = bitmapClaim(head_);
         if (claim && claim->bytes > fileSize) {

@@ -46,6 +46,10 @@ private:
 
     static std::pair<Kind, std::size_t> kindOf(const std::vector<std::uint8_t>& head);
     void feedStructure(std::span<const std::uint8_t> bytes);
+    // The format's name while the bytes fed so far end before its end mark;
+    // null once the walk has ended (at the mark, or where the structure
+    // makes no sense), and for a file whose structure is not walked.
+    const char* cutShortFormat() const;
     void feedJpeg(std::uint8_t byte);
     void markerCode(std::uint8_t code);
 
