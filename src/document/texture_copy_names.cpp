@@ -123,7 +123,8 @@ TextureCopies::TextureCopies(const Plane& plane, const TextureCopyNaming& naming
         }
         const CopyOf copy{sameFileKey(source), naming.turned && naming.turned(at)};
         const std::string title = naming.nameFor(part.qualified_texture_filename());
-        // The same copy under the same title has the same name.
+        // The same copy under the same title has the same name, found once:
+        // its bytes are made, compared and written (or fail) once.
         if (const auto found = named.find({copy, title}); found != named.end()) {
             entries_.push_back({source, found->second});
             return;
