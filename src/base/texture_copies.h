@@ -11,7 +11,7 @@ namespace ferlo {
 // The copies of a part's texture image beside an exported world (JPEG) or a
 // saved project (24-bit bitmap): the image at its texture size, power-of-two
 // sides of at most kMaxTextureSide. `tex` is the full path of the image.
-// Loading failures throw ImageError.
+// An image that cannot be loaded or encoded throws ImageError.
 
 // The name of the JPEG copy of an image titled `titlename`: its last three
 // characters replaced by "jpg" (wing.bmp gives wing.jpg, wing.jpeg gives
