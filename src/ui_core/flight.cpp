@@ -1,6 +1,6 @@
 #include "ui_core/flight.h"
 
-#include "ui_core/camera_drag.h"
+#include "ui_core/input_bits.h"
 
 namespace ferlo {
 
