@@ -35,8 +35,6 @@ ImageFileScan scanImageFile(const std::string& path, QFile& file) {
     return scan;
 }
 
-QSize toQSize(ImageSize size) { return {static_cast<int>(size.width), static_cast<int>(size.height)}; }
-
 // Qt checks every image it decodes against one allocation limit for the whole
 // program (128 MB by default), with no limit of a reader's own. A read whose
 // image, already checked against kMaxImagePixels, needs more raises it for

@@ -8,7 +8,12 @@
 #include <QImageReader>
 #include <QSize>
 
+#include "base/image_converter.h"
+
 namespace ferlo {
+
+// An image size as Qt's type.
+inline QSize toQSize(ImageSize size) { return {static_cast<int>(size.width), static_cast<int>(size.height)}; }
 
 // The file of an image the user pointed at (a texture, a tracing picture),
 // open for reading by an image reader. Only a regular file opens, so a FIFO,

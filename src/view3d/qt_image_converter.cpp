@@ -51,7 +51,7 @@ void QtImageConverter::load(const std::string& path, const DecodeSize& decodeSiz
     if (claimed.isValid()) {
         const ImageSize wanted = decodeSize({claimed.width(), claimed.height()});
         if (qint64{claimed.width()} * claimed.height() > kWholeDecodePixels) {
-            size = QSize(static_cast<int>(wanted.width), static_cast<int>(wanted.height));
+            size = toQSize(wanted);
         }
     }
     const QImage loaded = reader.read(size);
