@@ -46,14 +46,19 @@ QRgb distinctColour(int x, int y) { return qRgb(x % 256, y % 256, (x * 7 + y * 3
 QRgb smoothColour(int x, int y) { return qRgb(x * 255 / 400, y * 255 / 400, 128); }
 
 template <typename Colour>
-std::string writeImage(const testing::TempDir& dir, const std::string& name, const char* format, int width, int height,
-                       Colour colour) {
+QImage imageOf(int width, int height, Colour colour) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) image.setPixel(x, y, colour(x, y));
     }
+    return image;
+}
+
+template <typename Colour>
+std::string writeImage(const testing::TempDir& dir, const std::string& name, const char* format, int width, int height,
+                       Colour colour) {
     const std::string path = (dir.path() / name).string();
-    EXPECT_TRUE(image.save(QString::fromStdString(path), format, 95)) << path;
+    EXPECT_TRUE(imageOf(width, height, colour).save(QString::fromStdString(path), format, 95)) << path;
     return path;
 }
 
@@ -499,22 +504,17 @@ TEST(QtImageConverter, FilesOfEveryLayoutLoad) {
         int tolerance;
     };
     const auto pattern = [](int x, int y) { return qRgb(x, y, (x * y) % 256); };
-    const auto smooth = [](int x, int y) { return smoothColour(x, y); };
-    const QByteArray progressive = [&] {
-        QImage image(300, 200, QImage::Format_RGB32);
-        for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 300; ++x) image.setPixel(x, y, smoothColour(x, y));
-        }
+    const QByteArray progressive = [] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "jpeg");
         writer.setProgressiveScanWrite(true);
-        EXPECT_TRUE(writer.write(image));
+        EXPECT_TRUE(writer.write(imageOf(300, 200, smoothColour)));
         return bytes;
     }();
     const Case cases[] = {
-        {dir.write("progressive.jpg", progressive.toStdString()), {300, 200}, smooth, 12},
+        {dir.write("progressive.jpg", progressive.toStdString()), {300, 200}, smoothColour, 12},
         {dir.write("interlaced.png", testing::interlacedPng(37, 21, pattern).toStdString()), {37, 21}, pattern, 0},
         {dir.write("animated.gif", testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)})),
          {64, 48},
