@@ -39,6 +39,7 @@ using testing::crlfLines;
 using testing::projectText;
 using Calls = std::vector<std::string>;
 
+using testing::applyPrefs;
 using testing::choose;
 using testing::runPrefs;
 using testing::typeScale;
@@ -270,19 +271,18 @@ TEST(Preferences, OnlyAPositiveScaleRescales) {
     for (const char* text : {"abc", "0", "-50", "50 %", "1e308"}) {
         SCOPED_TRACE(text);
         editor.dialogs.warnings.clear();
-        bool stayed = false;
-        runPrefs(main, [&](Preferences& prefs) {
-            typeScale(prefs, text);
-            EXPECT_EQ(prefs.SpanLabel->text(), std::string(text) == "1e308" ? "beyond 1e12" : "1400");
-            editor.render->calls.clear();
-            QTest::mouseClick(prefs.CloseCommand, Qt::LeftButton);
-            stayed = prefs.isVisible();
-            EXPECT_EQ(prefs.ScaleText->text(), text);
-            if (!stayed) return;
-            testing::saveOutputPng(prefs.grab().toImage(), "preferences_scale_refused_" + testing::fileNamePart(text));
-            QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
-        });
-        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(applyPrefs(
+            main,
+            [&](Preferences& prefs) {
+                typeScale(prefs, text);
+                EXPECT_EQ(prefs.SpanLabel->text(), std::string(text) == "1e308" ? "beyond 1e12" : "1400");
+                editor.render->calls.clear();
+            },
+            [&](Preferences& prefs) {
+                EXPECT_EQ(prefs.ScaleText->text(), text);
+                testing::saveOutputPng(prefs.grab().toImage(),
+                                       "preferences_scale_refused_" + testing::fileNamePart(text));
+            }));
         ASSERT_EQ(editor.dialogs.warnings.size(), 1u);
         const QString expected = std::string(text) == "1e308"
                                      ? "The model was not scaled by 1e308 %: a length would be beyond 1e12, the "
@@ -306,25 +306,14 @@ TEST(Preferences, AChangeBeyondWhatAProjectFileHoldsIsRefused) {
     testing::TempDir dir;
     testing::EditorWindow editor;
     MainWindow& main = editor.startSettled();
-    // Applies what `inWindow` chooses; true when the window stayed open.
-    const auto apply = [&](auto inWindow) {
-        bool stayed = false;
-        runPrefs(main, [&](Preferences& prefs) {
-            inWindow(prefs);
-            QTest::mouseClick(prefs.CloseCommand, Qt::LeftButton);
-            stayed = prefs.isVisible();
-            if (stayed) QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
-        });
-        return stayed;
-    };
-    EXPECT_FALSE(apply([](Preferences& prefs) { typeScale(prefs, "100000000"); }));
+    EXPECT_FALSE(applyPrefs(main, [](Preferences& prefs) { typeScale(prefs, "100000000"); }));
     EXPECT_NEAR(main.plane().mainWing.wing(1).span, 7e8, 1);
     EXPECT_TRUE(editor.dialogs.warnings.empty());
     main.state().savedProject = true;
     const std::string taken = projectText(main.plane());
     editor.render->calls.clear();
 
-    EXPECT_TRUE(apply([](Preferences& prefs) { typeScale(prefs, "100000000"); }));
+    EXPECT_TRUE(applyPrefs(main, [](Preferences& prefs) { typeScale(prefs, "100000000"); }));
     EXPECT_EQ(editor.dialogs.warnings,
               std::vector<QString>{"The model was not scaled by 100000000 %: a length would be beyond 1e12, "
                                    "the largest value a project file holds. Nothing was changed."});
@@ -342,7 +331,7 @@ TEST(Preferences, AChangeBeyondWhatAProjectFileHoldsIsRefused) {
     main.prefs().selectUnitOption(LengthUnit::Inches);
     rescaleAll(main.plane(), 1e4);
     const std::string inches = projectText(main.plane());
-    EXPECT_TRUE(apply([](Preferences& prefs) { choose(prefs.MillimetersOption); }));
+    EXPECT_TRUE(applyPrefs(main, [](Preferences& prefs) { choose(prefs.MillimetersOption); }));
     ASSERT_EQ(editor.dialogs.warnings.size(), 2u);
     EXPECT_TRUE(editor.dialogs.warnings[1].startsWith("The model was not converted: a length would be beyond 1e12"));
     EXPECT_EQ(projectText(main.plane()), inches);

@@ -75,12 +75,8 @@ struct Doors {
     // The warning of applying the preferences window as `inWindow` sets it;
     // the window, which stays open, is saved.
     QString preferencesApplied(const std::function<void(Preferences&)>& inWindow) {
-        testing::runPrefs(main, [&](Preferences& prefs) {
-            inWindow(prefs);
-            QTest::mouseClick(prefs.CloseCommand, Qt::LeftButton);
-            if (!prefs.isVisible()) return;
+        testing::applyPrefs(main, inWindow, [this](Preferences& prefs) {
             testing::saveOutputPng(prefs.grab().toImage(), png + "_preferences");
-            QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
         });
         return warning();
     }

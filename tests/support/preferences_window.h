@@ -35,4 +35,26 @@ void runPrefs(MainWindow& main, Action inWindow) {
                           });
 }
 
+// Runs the toolbar's Prefs command, sets the window as `inWindow` does and
+// clicks Close. A window that stays open (the change refused) is handed to
+// `stayedOpen`, then cancelled. True when the window stayed open.
+template <typename Action, typename StayedOpen>
+bool applyPrefs(MainWindow& main, Action inWindow, StayedOpen stayedOpen) {
+    bool stayed = false;
+    runPrefs(main, [&](Preferences& prefs) {
+        inWindow(prefs);
+        QTest::mouseClick(prefs.CloseCommand, Qt::LeftButton);
+        stayed = prefs.isVisible();
+        if (!stayed) return;
+        stayedOpen(prefs);
+        QTest::mouseClick(prefs.CancelCommand, Qt::LeftButton);
+    });
+    return stayed;
+}
+
+template <typename Action>
+bool applyPrefs(MainWindow& main, Action inWindow) {
+    return applyPrefs(main, inWindow, [](Preferences&) {});
+}
+
 }  // namespace ferlo::testing
