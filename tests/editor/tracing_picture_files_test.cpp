@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <QColor>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -26,6 +25,7 @@
 #include "support/large_jpeg.h"
 #include "support/refused_images.h"
 #include "support/snapshot.h"
+#include "support/wait_cursor.h"
 
 namespace ferlo {
 namespace {
@@ -170,8 +170,7 @@ TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
     int readsUnderTheWaitCursor = 0;
     editor.env.readPicture = [&](const QString& file) {
         ++reads;
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        readsUnderTheWaitCursor += cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+        readsUnderTheWaitCursor += testing::waitCursorShows();
         return readPicture(file);
     };
     MainWindow& main = editor.start();

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -31,6 +30,7 @@
 #include "support/screen_grab.h"
 #include "support/scripted_dialogs.h"
 #include "support/snapshot.h"
+#include "support/wait_cursor.h"
 #include "view3d/scene_view.h"
 
 namespace ferlo {
@@ -277,11 +277,6 @@ TEST(TracingPicturesOnScreen, APictureLoadedOrSizedHasTheOutlinesOverItAtOnce) {
     }
 }
 
-bool waitCursorShows() {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
-}
-
 // Load Bitmap decodes the picture on a window repainted since the dialog
 // closed, so that no picture of the dialog stays on it, and under the wait
 // cursor, which stays while the picture is painted (until Lock Zoom is
@@ -296,7 +291,7 @@ TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWin
     testing::EditorWindow editor;
     DrawingArea* area = nullptr;
     editor.env.readPicture = [&](const QString& file) {
-        decodes.push_back({waitCursorShows(),
+        decodes.push_back({testing::waitCursorShows(),
                            testing::screenOf(*area) == area->canvas().image().convertToFormat(QImage::Format_RGB32)});
         return readPicture(file);
     };
@@ -304,7 +299,7 @@ TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWin
     area = main.controls().DrawArea;
     std::optional<bool> waitCursorWhenShown;
     QObject::connect(main.controls().LockZoom, &QAction::changed, [&] {
-        if (main.controls().LockZoom->isEnabled()) waitCursorWhenShown = waitCursorShows();
+        if (main.controls().LockZoom->isEnabled()) waitCursorWhenShown = testing::waitCursorShows();
     });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
@@ -334,7 +329,7 @@ TEST(TracingPicturesOnScreen, The3DViewIsRepaintedBeforeAPictureIsDecoded) {
     bool waitCursorAtDecode = false;
     editor.env.readPicture = [&](const QString& file) {
         sceneAtDecode = testing::screenOf(*scene);
-        waitCursorAtDecode = waitCursorShows();
+        waitCursorAtDecode = testing::waitCursorShows();
         return readPicture(file);
     };
     MainWindow& main = editor.start();
@@ -354,12 +349,7 @@ TEST(TracingPicturesOnScreen, The3DViewIsRepaintedBeforeAPictureIsDecoded) {
     ASSERT_TRUE(sceneAtDecode.has_value());
     testing::saveOutputPng(*sceneAtDecode, "scene_view_when_a_tracing_picture_decodes");
     EXPECT_EQ(sceneAtDecode->pixel(middle), aircraft);
-    int dialogPixels = 0;
-    for (int y = 0; y < sceneAtDecode->height(); ++y) {
-        for (int x = 0; x < sceneAtDecode->width(); ++x)
-            dialogPixels += sceneAtDecode->pixel(x, y) == QColor(Qt::magenta).rgb();
-    }
-    EXPECT_EQ(dialogPixels, 0);
+    EXPECT_EQ(testing::closedDialogPixels(*sceneAtDecode), 0);
     EXPECT_TRUE(waitCursorAtDecode);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(main.state().picture().bitmapLoaded);

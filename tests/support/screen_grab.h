@@ -43,4 +43,14 @@ inline bool closeDialogOver(const QWidget& widget) {
     return shown;
 }
 
+// The pixels of `image` (read from the screen) that still show the magenta
+// of the dialog closeDialogOver closed.
+inline int closedDialogPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == QColor(Qt::magenta).rgb();
+    }
+    return count;
+}
+
 }  // namespace ferlo::testing
