@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,7 +165,7 @@ CountReading countInRecord(std::string before, int countLine, std::function<void
 }
 
 std::vector<CountRow> countRows(testing::TempDir& dir) {
-    const auto plus = [](const char* name) {
+    const auto click = [](const char* name) {
         return [name](Editor& e) { QTest::mouseClick(&button(e, name), Qt::LeftButton); };
     };
     const auto fuselageReading = [](std::string before, int countLine) {
@@ -184,11 +185,11 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
     };
     return {
         {"wing panels, Plus", ParameterTab::Wing, MainWing::kPanelCount.most,
-         [](Editor& e) { setPanels(e.plane, MainWing::kPanelCount.most - 1); }, plus("IndexWingPlusButton"),
-         plus("IndexWingPlusButton"), panels, countList([](Plane& p, ValueReader& in) { p.mainWing.readWings(in); }),
+         [](Editor& e) { setPanels(e.plane, MainWing::kPanelCount.most - 1); }, click("IndexWingPlusButton"),
+         click("IndexWingPlusButton"), panels, countList([](Plane& p, ValueReader& in) { p.mainWing.readWings(in); }),
          MainWing::kPanelCount},
         {"wing panels, Minus", ParameterTab::Wing, MainWing::kPanelCount.least,
-         [](Editor& e) { setPanels(e.plane, 2); }, plus("IndexWingMinusButton"), plus("IndexWingMinusButton"), panels,
+         [](Editor& e) { setPanels(e.plane, 2); }, click("IndexWingMinusButton"), click("IndexWingMinusButton"), panels,
          std::nullopt},
         {"fuselages, Plus", ParameterTab::Fuselage, FuselageList::kFuselageCount.most,
          [](Editor& e) { setFuselages(e.plane, FuselageList::kFuselageCount.most - 1); }, pressFuselagePlus,
@@ -199,14 +200,14 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
              setFuselages(e.plane, 2);
              e.window.dialogs.answers = {true, true};
          },
-         plus("IndexFusMinusButton"), plus("IndexFusMinusButton"), fuselages, std::nullopt},
+         click("IndexFusMinusButton"), click("IndexFusMinusButton"), fuselages, std::nullopt},
         {"equipment boxes, Plus", ParameterTab::Electronics, Equipment::kBoxCount.most,
          [](Editor& e) { e.plane.equipment.resizeEquipment(Equipment::kBoxCount.most - 1, e.plane.units); },
-         plus("IndexServoPlusButton"), plus("IndexServoPlusButton"), boxes,
+         click("IndexServoPlusButton"), click("IndexServoPlusButton"), boxes,
          countList([](Plane& p, ValueReader& in) { p.equipment.readEquipment(in); }), Equipment::kBoxCount},
         {"equipment boxes, Minus", ParameterTab::Electronics, Equipment::kBoxCount.least,
-         [](Editor& e) { e.plane.equipment.resizeEquipment(2, e.plane.units); }, plus("IndexServoMinusButton"),
-         plus("IndexServoMinusButton"), boxes, std::nullopt},
+         [](Editor& e) { e.plane.equipment.resizeEquipment(2, e.plane.units); }, click("IndexServoMinusButton"),
+         click("IndexServoMinusButton"), boxes, std::nullopt},
         {"outline points, the box's largest", ParameterTab::Fuselage, pointsEdge, [](Editor&) {},
          [pointsEdge](Editor& e) { typeOutlinePoints(e, pointsEdge); },
          [pointsEdge](Editor& e) { typeOutlinePoints(e, pointsEdge + 1); }, outlinePoints,
@@ -280,9 +281,9 @@ TEST(CountRules, TheEditorAndTheReaderMeetEachCountsRuleAtItsEdges) {
         EXPECT_EQ(row.count(read), row.edge);
 
         if (row.reading) {
-            for (const int n : {row.rule.least - 1, row.rule.least, row.rule.most, row.rule.most + 1}) {
-                EXPECT_EQ(countRefused(*row.reading, n), !row.rule.allows(n)) << n;
-            }
+            const int least = row.rule.least, most = row.rule.most;
+            const std::pair<int, bool> counts[] = {{least - 1, true}, {least, false}, {most, false}, {most + 1, true}};
+            for (const auto& [n, refused] : counts) EXPECT_EQ(countRefused(*row.reading, n), refused) << n;
         }
     }
 }
