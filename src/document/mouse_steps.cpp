@@ -56,7 +56,7 @@ SectionEdit editSections(Plane& plane, const ViewContext& ctx, std::int32_t gap,
     SectionEdit edit = SectionEdit::None;
     if (f.paint == gap) {
         const FuselageList& list = plane.fuselages;
-        if (FuselageList::meshPointsFit(list.meshPointsWith(list.currentFuselage, f.nb_sections + 1, f.nb_cross))) {
+        if (list.meshPointsFitWith(list.currentFuselage, f.nb_sections + 1, f.nb_cross)) {
             f.insertSection(ctx.view);
         }
         drawFuselages(plane, ctx, ViewParts::all(), plain);

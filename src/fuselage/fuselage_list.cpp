@@ -52,7 +52,7 @@ bool FuselageList::addFuselage(bool ctrlkey_tab, LengthUnit units, const ColorRG
     // making a copy leaves the current one with another section selected.
     const int sections = ctrlkey_tab ? current().nb_sections : MeshSections::kDefaultSectionCount;
     const int points = ctrlkey_tab ? current().nb_cross : MeshSections::kDefaultCrossPoints;
-    if (!meshPointsFit(meshPointsWith(i, sections, points))) return false;
+    if (!meshPointsFitWith(i, sections, points)) return false;
     // Made before the list grows, so that a copy is of the fuselage current until now.
     MeshSections added = MeshSections::newFuselage(ctrlkey_tab, current(), units, defaultColor);
     entries.push_back(newEntry(std::move(added), i));
@@ -64,12 +64,12 @@ std::int64_t FuselageList::meshPointsOf(const MeshSections& fuselage) {
     return std::int64_t{fuselage.nb_sections} * fuselage.nb_cross;
 }
 
-std::int64_t FuselageList::meshPointsWith(int i, int sections, int points) const {
+bool FuselageList::meshPointsFitWith(int i, int sections, int points) const {
     std::int64_t total = std::int64_t{sections} * points;
     for (int k = 1; k <= nbFuselages(); ++k) {
         if (k != i) total += meshPointsOf(fuselage(k));
     }
-    return total;
+    return meshPointsFit(total);
 }
 
 bool FuselageList::removeLastFuselage() {

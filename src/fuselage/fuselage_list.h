@@ -50,11 +50,11 @@ public:
     // saved, the outline point box, a section inserted, a fuselage added):
     // `total` mesh points fit within kMaxMeshPoints.
     static bool meshPointsFit(std::int64_t total) { return total <= kMaxMeshPoints; }
-    // The mesh points of a fuselage, and of all fuselages together with
-    // fuselage `i` at `sections` x `points` (i = nbFuselages() + 1: with one
-    // more fuselage).
+    // The mesh points of a fuselage.
     static std::int64_t meshPointsOf(const MeshSections& fuselage);
-    std::int64_t meshPointsWith(int i, int sections, int points) const;
+    // Whether the mesh points of all fuselages fit with fuselage `i` at
+    // `sections` x `points` (i = nbFuselages() + 1: with one more fuselage).
+    bool meshPointsFitWith(int i, int sections, int points) const;
 
     // The fuselage the editor works on, 1 to nbFuselages(). Only the user
     // moves it (fuselage panel, fuselage manager); a loop over the fuselages

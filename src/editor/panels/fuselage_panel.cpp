@@ -65,8 +65,7 @@ QString outlinePointsRefusal(const FuselageList& fuselages, double count) {
     }
     const MeshSections& current = fuselages.current();
     const auto points = static_cast<int>(std::nearbyint(count));
-    if (!FuselageList::meshPointsFit(
-            fuselages.meshPointsWith(fuselages.currentFuselage, current.nb_sections, points))) {
+    if (!fuselages.meshPointsFitWith(fuselages.currentFuselage, current.nb_sections, points)) {
         return QStringLiteral(
                    "Not applied: the fuselages would hold more than %1 mesh points (sections x outline "
                    "points) in all.")
