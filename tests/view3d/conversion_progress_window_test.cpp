@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/screen_grab.h"
+#include "support/wait_cursor.h"
 
 namespace ferlo {
 namespace {
@@ -37,16 +38,12 @@ TEST(ConversionProgressWindow, AppearsOnlyForLongConversionsAndHidesAtTheEnd) {
 // Every conversion shows the wait cursor, however quick (the window hidden),
 // and takes it away at its end.
 TEST(ConversionProgressWindow, ShowsTheWaitCursorDuringAConversion) {
-    const auto waiting = [] {
-        return QGuiApplication::overrideCursor() != nullptr &&
-               QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
-    };
-    ASSERT_FALSE(waiting());
+    ASSERT_FALSE(testing::waitCursorShows());
     ConversionProgressWindow quick(std::chrono::hours(1));
     for (int conversion = 0; conversion < 2; ++conversion) {
         quick.begin();
         quick.setValue(50);
-        EXPECT_TRUE(waiting());
+        EXPECT_TRUE(testing::waitCursorShows());
         quick.end();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }

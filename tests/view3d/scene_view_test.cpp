@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "support/fake_image_converter.h"
 #include "support/project_text.h"
 #include "support/screen_grab.h"
+#include "support/snapshot.h"
 #include "support/temp_dir.h"
 #include "view3d/qt_image_converter.h"
 #include "view3d/scene_window.h"
@@ -42,12 +42,6 @@ public:
 
 // The camera the start-up timer sets: pans and zoom 0, yaw 900, pitch 200.
 constexpr CameraPose kStartCamera{0, 0, 0, 900, 200};
-
-void savePicture(const QImage& image, const std::string& name) {
-    const std::filesystem::path file = std::filesystem::path(FERLO_OUTPUT_DIR) / (name + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "PNG")) << file;
-}
 
 bool isBlack(QRgb pixel) { return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0; }
 
@@ -124,7 +118,7 @@ TEST_F(SceneViewTest, DefaultAircraftOnABlackBackground) {
     view->show();
     view->renderScene(true);
     const QImage image = picture(*view);
-    savePicture(image, "view3d_default_aircraft");
+    testing::saveOutputPng(image, "view3d_default_aircraft");
     ASSERT_EQ(image.size(), QSize(400, 300));
     EXPECT_TRUE(fatal.calls.empty());
     EXPECT_TRUE(view->listValid());
@@ -167,7 +161,7 @@ TEST_F(SceneViewTest, TransparentFuselageBlendsWithWhatLiesBehindIt) {
     plane.fuselages.fuselage(1).transparent = true;
     view->renderScene(true);
     const QImage transparent = picture(*view);
-    savePicture(transparent, "view3d_transparent_fuselage");
+    testing::saveOutputPng(transparent, "view3d_transparent_fuselage");
 
     // Where the fuselage lies in front, the transparent one gives 0.7 of
     // its own colour over 0.3 of what lies behind it (where its own far side
@@ -223,7 +217,7 @@ TEST_F(SceneViewTest, TexturedWingPanelShowsItsImageColours) {
     plane.mainWing.wing(1).setTexture(writeTwoColourImage(dir));
     view->renderScene(true);
     const QImage textured = picture(*view);
-    savePicture(textured, "view3d_textured_wing");
+    testing::saveOutputPng(textured, "view3d_textured_wing");
     EXPECT_TRUE(textureErrors.takePending().empty());
     EXPECT_GT(countColour(textured, kOrange), 200);
     EXPECT_GT(countColour(textured, kSky), 200);
@@ -308,9 +302,9 @@ TEST_F(SceneViewOnScreen, TheFrameIsShownBeforeImagesDecode) {
     plane.fuselages.fuselage(1).setTexture(writeTwoColourImage(dir));
     view.renderScene(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAtDecode.has_value(); }, 10000));
-    savePicture(*shownAtDecode, "view3d_shown_while_images_decode");
+    testing::saveOutputPng(*shownAtDecode, "view3d_shown_while_images_decode");
     EXPECT_EQ(shownAtDecode->pixel(middle), aircraft);
-    EXPECT_EQ(countColour(*shownAtDecode, QColor(Qt::magenta).rgb()), 0);
+    EXPECT_EQ(testing::closedDialogPixels(*shownAtDecode), 0);
 }
 
 // The progress window handles the window system's events when it appears,
