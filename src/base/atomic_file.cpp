@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -212,12 +213,40 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::commit() {
-    buffer_->flushBlock();
-    if (::fsync(fd_) != 0) fail("Could not write", target_, errno);
+    flushToDisk();
     // Renamed while still open and locked: an unlocked temporary is another
     // save's to remove. The text is on disk already, so closing afterwards
     // has nothing left to report.
     if (::rename(temporary_.c_str(), written_.c_str()) != 0) fail("Could not replace", target_, errno);
+    settle();
+}
+
+bool AtomicFile::commitAsNew(const fs::path& name) {
+    if (name.native().find('\0') != std::string::npos) fail("Could not create", name, EINVAL);
+    flushToDisk();
+    if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return false;
+        // A file system that cannot rename without replacing (a network one)
+        // can still make a second name for the file, which never replaces.
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) fail("Could not create", name, errno);
+        if (::link(temporary_.c_str(), name.c_str()) != 0) {
+            if (errno == EEXIST) return false;
+            fail("Could not create", name, errno);
+        }
+        ::unlink(temporary_.c_str());
+    }
+    settle();
+    return true;
+}
+
+void AtomicFile::flushToDisk() {
+    if (flushed_) return;
+    buffer_->flushBlock();
+    if (::fsync(fd_) != 0) fail("Could not write", target_, errno);
+    flushed_ = true;
+}
+
+void AtomicFile::settle() {
     committed_ = true;
     ::close(fd_);
     fd_ = -1;

@@ -14,9 +14,9 @@ enum class LinkAtTarget {
     // link, and the file it points to (through a chain of links, a relative
     // one counting from its own folder) is replaced.
     WriteThrough,
-    // Every other file (the texture copies, the preferences): the link is
-    // replaced by the file, so a link planted in a folder never leads a save
-    // into a file elsewhere.
+    // Every other file (the preferences, the texture copies): a link at the
+    // target's name is never followed, so a link planted in a folder never
+    // leads a save into a file elsewhere; `commit` replaces it.
     Replace,
 };
 
@@ -49,8 +49,20 @@ public:
     // step failed, and then leaves the previous file untouched.
     void commit();
 
+    // Flushes the file and gives it `name`, a name in the target's folder,
+    // only where no file has that name: no file is ever replaced, even one
+    // that another program creates in the meantime. Returns false when a
+    // file has it, and the file waits for another name; then closes and
+    // flushes the folder as `commit` does. Throws WriteError when a step
+    // failed.
+    bool commitAsNew(const std::filesystem::path& name);
+
 private:
     class Buffer;
+
+    void flushToDisk();
+    // Closes the file put in place, flushes its folder and tidies it.
+    void settle();
 
     std::filesystem::path target_;   // as the caller named it, for messages
     std::filesystem::path written_;  // the file replaced: the target, or what its link points to when written through
@@ -58,6 +70,7 @@ private:
     int fd_ = -1;
     std::unique_ptr<Buffer> buffer_;
     std::ostream out_;
+    bool flushed_ = false;
     bool committed_ = false;
 };
 

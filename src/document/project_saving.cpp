@@ -1,7 +1,6 @@
 #include "document/project_saving.h"
 
 #include <ostream>
-#include <set>
 #include <streambuf>
 #include <string>
 #include <utility>
@@ -14,7 +13,6 @@
 #include "document/object_list_records.h"
 #include "document/project_format.h"
 #include "document/texture_copy_names.h"
-#include "document/texture_references.h"
 #include "document/textured_parts.h"
 
 namespace ferlo {
@@ -27,17 +25,12 @@ namespace {
 fs::path folderOf(const fs::path& path) { return path.parent_path(); }
 
 // The copies of the parts' textures beside the project: named by the part's
-// texture title, numbered where they would replace another image or the
-// project file. The project's version on disk is read for the copies it
-// refers to only when there are copies to name.
-TextureCopyNaming copyNaming(const Plane& plane, const fs::path& projectPath, ImageConverter& converter) {
-    std::set<std::string> replaceable;
-    if (anyPartTextured(plane)) replaceable = replaceableCopies(projectPath, projectTextureNames(projectPath));
+// texture title, numbered where another file has that name.
+TextureCopyNaming copyNaming(const fs::path& projectPath, ImageConverter& converter) {
     return {.folder = folderOf(projectPath),
             .writtenFile = projectPath,
             .nameFor = [](const std::string& title) { return title; },
             .ownImageIsCopy = true,
-            .replaceable = std::move(replaceable),
             .turned = {},
             .copyBytes = [&converter](const std::string& source, bool) { return bitmapCopyBytes(converter, source); }};
 }
@@ -77,11 +70,11 @@ bool projectFileCanHold(const Plane& plane) {
 }
 
 ProjectSaveResult saveProject(const Plane& plane, const fs::path& path, ImageConverter& converter) {
-    // The copies wait beside the folder's files until the project is in
-    // place; a texture image that has gone missing must not keep the user
-    // from saving the aircraft.
-    TextureCopies copies(plane, copyNaming(plane, path, converter));
-    return {copies.writeFileFirst([&] {
+    // The copies are in place before the project refers to them; a texture
+    // image that has gone missing must not keep the user from saving the
+    // aircraft.
+    TextureCopies copies(plane, copyNaming(path, converter));
+    return {copies.writeReferringFile([&] {
         AtomicFile file(path, LinkAtTarget::WriteThrough);
         LineWriter lines(file.stream(), path.string());
         ValueWriter out(lines);

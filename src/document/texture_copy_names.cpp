@@ -1,9 +1,14 @@
 #include "document/texture_copy_names.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <map>
+#include <set>
 #include <system_error>
 #include <utility>
 
+#include "base/atomic_file.h"
 #include "base/texture_copies.h"
 #include "document/textured_parts.h"
 
@@ -61,57 +66,96 @@ private:
     std::optional<std::string> bytes_;
 };
 
-// Where the copies of one written file go: each copy's name, chosen in
-// turn, knowing the names taken by the copies before it.
-class CopyPlaces {
+// What a name of the folder is to a copy.
+enum class NameIs {
+    Holding,  // it holds the copy already
+    Free,     // no file has it
+    Taken,    // another file, or another copy of this save
+};
+
+}  // namespace
+
+// Each copy's name, chosen in turn, knowing the names taken by the copies
+// before it.
+class TextureCopies::Places {
 public:
-    CopyPlaces(const Plane& plane, const TextureCopyNaming& naming)
+    Places(const Plane& plane, const TextureCopyNaming& naming)
         : naming_(naming), writtenKey_(sameFileKey(naming.writtenFile)) {
         forEachTexturedPart(plane, [&](const auto& part) {
             if (!part.texture_filename().empty()) sources_.insert(sameFileKey(part.texture_filename()));
         });
     }
 
-    // The name of `copy`'s file under `title`, numbered until a name is
-    // found that already holds the copy (placed there for an earlier part,
-    // the image itself, or a file with exactly the copy's bytes) or that the
-    // copy may be written to; `write` tells which.
-    std::string place(const CopyOf& copy, const std::string& title, LazyCopy& bytes, bool& write) {
+    // The name `copy` lies under after this call, empty when it cannot be
+    // made or written (the reason goes to `errors`); a copy written anew is
+    // added to `made`.
+    std::string place(const CopyOf& copy, const std::string& title, LazyCopy& bytes, std::vector<NewCopy>& made,
+                      std::vector<std::string>& errors) {
+        std::unique_ptr<AtomicFile> file;  // the new copy, once a free name calls for it
         std::string name = title;
-        for (int number = 2;; ++number) {
+        for (int number = 2;; name = numberedName(title, number++)) {
             const fs::path path = naming_.folder / name;
-            const fs::path target = sameFileKey(path);
-            const auto holds = [&] { return bytes.bytes() && fileHoldsBytes(path, *bytes.bytes()); };
-            const auto mayWrite = [&] {
-                std::error_code ignored;
-                return !sources_.count(target) && (naming_.replaceable.count(name) || !fs::exists(target, ignored));
-            };
-            if (target != writtenKey_) {
-                const auto other = placed_.find(target);
-                const bool there = other != placed_.end()
-                                       ? other->second == copy
-                                       : (naming_.ownImageIsCopy && target == copy.source) || holds();
-                write = !there && other == placed_.end() && mayWrite();
-                if (there || write) {
-                    placed_.emplace(target, copy);
-                    return name;
+            NameIs is = examine(path, copy, bytes);
+            for (; is == NameIs::Free; is = examine(path, copy, bytes)) {
+                if (!bytes.bytes()) return {};
+                try {
+                    if (commitNew(file, path, *bytes.bytes())) {
+                        made.push_back(newCopy(path));
+                        break;
+                    }
+                } catch (const std::exception& error) {
+                    errors.emplace_back(error.what());
+                    return {};
                 }
+                // Another program took the name first: it is looked at again.
             }
-            name = numberedName(title, number);
+            if (is != NameIs::Taken) {
+                placed_.emplace(sameFileKey(path), copy);
+                return name;
+            }
         }
     }
 
 private:
+    NameIs examine(const fs::path& path, const CopyOf& copy, LazyCopy& bytes) const {
+        const fs::path key = sameFileKey(path);
+        if (key == writtenKey_) return NameIs::Taken;
+        if (const auto other = placed_.find(key); other != placed_.end()) {
+            return other->second == copy ? NameIs::Holding : NameIs::Taken;
+        }
+        if (naming_.ownImageIsCopy && key == copy.source) return NameIs::Holding;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path, error);
+        // A part's image that has gone missing keeps its name for its return.
+        if (status.type() == fs::file_type::not_found) return sources_.count(key) ? NameIs::Taken : NameIs::Free;
+        if (error) return NameIs::Taken;
+        return bytes.bytes() && fileHoldsBytes(path, *bytes.bytes()) ? NameIs::Holding : NameIs::Taken;
+    }
+
+    // Writes the copy to its temporary the first time, then gives it the
+    // name `path` unless a file has it; tells whether it did.
+    static bool commitNew(std::unique_ptr<AtomicFile>& file, const fs::path& path, const std::string& bytes) {
+        if (!file) {
+            file = std::make_unique<AtomicFile>(path, LinkAtTarget::Replace);
+            file->stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        return file->commitAsNew(path);
+    }
+
+    static NewCopy newCopy(const fs::path& path) {
+        struct stat placed {};
+        ::lstat(path.c_str(), &placed);
+        return {path, placed.st_dev, placed.st_ino};
+    }
+
     const TextureCopyNaming& naming_;
     const fs::path writtenKey_;
     std::set<fs::path> sources_;
     std::map<fs::path, CopyOf> placed_;  // copy target -> the copy placed there
 };
 
-}  // namespace
-
-TextureCopies::TextureCopies(const Plane& plane, const TextureCopyNaming& naming) {
-    CopyPlaces places(plane, naming);
+TextureCopies::TextureCopies(const Plane& plane, const TextureCopyNaming& naming) : lock_(naming.writtenFile) {
+    Places places(plane, naming);
     std::map<std::pair<CopyOf, std::string>, std::string> named;  // a copy under a title -> its name
     std::size_t index = 0;
     forEachTexturedPart(plane, [&](const auto& part) {
@@ -125,48 +169,36 @@ TextureCopies::TextureCopies(const Plane& plane, const TextureCopyNaming& naming
         const std::string title = naming.nameFor(part.qualified_texture_filename());
         // The same copy under the same title has the same name, found once:
         // its bytes are made, compared and written (or fail) once.
-        if (const auto found = named.find({copy, title}); found != named.end()) {
-            entries_.push_back({source, found->second});
-            return;
+        auto found = named.find({copy, title});
+        if (found == named.end()) {
+            LazyCopy bytes(naming, source, copy.turned, errors_);
+            found = named.emplace(std::pair{copy, title}, places.place(copy, title, bytes, newCopies_, errors_)).first;
         }
-        LazyCopy bytes(naming, source, copy.turned, errors_);
-        bool write = false;
-        const std::string name = places.place(copy, title, bytes, write);
-        named.emplace(std::pair{copy, title}, name);
-        entries_.push_back({source, name});
-        if (write && bytes.bytes()) writeCopy(naming.folder / name, *bytes.bytes());
+        entries_.push_back({source, found->second});
     });
 }
 
-void TextureCopies::writeCopy(const fs::path& path, const std::string& bytes) {
-    try {
-        auto file = std::make_unique<AtomicFile>(path, LinkAtTarget::Replace);
-        file->stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file->stream().flush();  // a copy that finds no room fails here, not at the commit
-        written_.push_back(std::move(file));
-    } catch (const std::exception& error) {
-        errors_.emplace_back(error.what());
-    }
-}
+TextureCopies::~TextureCopies() { removeNewCopies(); }
 
-void TextureCopies::dropWritten(const std::string& fileFailure) {
-    for (const std::unique_ptr<AtomicFile>& file : written_) {
-        errors_.push_back(file->target().string() + ": left out so that the file referring to it could be written (" +
+void TextureCopies::giveUpNewCopies(const std::string& fileFailure) {
+    for (const NewCopy& copy : newCopies_) {
+        errors_.push_back(copy.path.string() + ": left out so that the file referring to it could be written (" +
                           fileFailure + ")");
-    }
-    written_.clear();
-}
-
-std::vector<std::string> TextureCopies::commit() {
-    for (const std::unique_ptr<AtomicFile>& file : written_) {
-        try {
-            file->commit();
-        } catch (const std::exception& error) {
-            errors_.emplace_back(error.what());
+        for (TextureEntry& entry : entries_) {
+            if (entry.name == copy.path.filename().string()) entry.name.clear();
         }
     }
-    written_.clear();
-    return std::move(errors_);
+    removeNewCopies();
+}
+
+void TextureCopies::removeNewCopies() {
+    for (const NewCopy& copy : newCopies_) {
+        struct stat now {};
+        if (::lstat(copy.path.c_str(), &now) == 0 && now.st_dev == copy.device && now.st_ino == copy.inode) {
+            ::unlink(copy.path.c_str());
+        }
+    }
+    newCopies_.clear();
 }
 
 }  // namespace ferlo

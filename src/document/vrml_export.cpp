@@ -10,7 +10,6 @@
 #include "base/texture_copies.h"
 #include "document/plane_operations.h"
 #include "document/texture_copy_names.h"
-#include "document/texture_references.h"
 #include "document/textured_parts.h"
 #include "document/vrml_writer.h"
 
@@ -111,24 +110,20 @@ VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& 
     VrmlExportResult result;
     const std::set<std::string> failedImages = loadTextures(plane, converter, progress, result.textureCopyErrors);
 
-    // The world's version on disk is read for the copies it refers to only
-    // when there are copies to name. The copies wait beside the folder's
-    // files until the world is in place; a texture image that has gone
-    // missing must not keep the user from exporting the aircraft.
-    std::set<std::string> replaceable;
-    if (anyPartTextured(plane)) replaceable = replaceableCopies(path, worldTextureUrls(path));
+    // The copies are in place before the world refers to them; a texture
+    // image that has gone missing must not keep the user from exporting the
+    // aircraft.
     const std::vector<bool> turned = turnedImages(plane);
     TextureCopies copies(plane, {.folder = path.parent_path(),
                                  .writtenFile = path,
                                  .nameFor = [](const std::string& title) { return jpgCopyName(title, title); },
                                  .ownImageIsCopy = false,
-                                 .replaceable = std::move(replaceable),
                                  .turned = [&turned](std::size_t index) { return turned[index]; },
                                  .copyBytes = [&](const std::string& source, bool turn) -> std::optional<std::string> {
                                      if (failedImages.count(source)) return std::nullopt;  // reported already
                                      return jpegCopyBytes(converter, source, turn);
                                  }});
-    const std::vector<std::string> copyErrors = copies.writeFileFirst([&] {
+    const std::vector<std::string> copyErrors = copies.writeReferringFile([&] {
         AtomicFile file(path, LinkAtTarget::WriteThrough);
         LineWriter out(file.stream(), path.string());
         try {

@@ -13,8 +13,7 @@
 namespace ferlo {
 
 // What an export could not do: one message for each texture image that could
-// not be loaded or copied (its part is written without texture coordinates
-// and gets no copy). The world file itself is written all the same.
+// not be loaded or copied (its part gets no copy and no texture url). The world file itself is written all the same.
 struct VrmlExportResult {
     std::vector<std::string> textureCopyErrors;
 };
@@ -33,11 +32,10 @@ struct VrmlExportResult {
 // untouched (the fuselages stay shown). Each textured part has a JPEG copy of
 // its image in the world's folder (made through `converter`; the panels' and
 // the stabiliser's turned a quarter turn), named after its texture title
-// with "jpg" in place of its last three characters; a copy replaces no file
-// of the folder but the world's own earlier copies that no other project or
-// world there refers to (TextureCopies): another name gets a number
-// ("wood_2.jpg"), and a file met on the way that holds exactly the copy's
-// bytes is taken as it is. The copies are put in place after the world.
+// with "jpg" in place of its last three characters, in place before the
+// world is; a copy replaces no file (TextureCopies): where its name is taken
+// it gets a number ("wood_2.jpg"), and a file met on the way that holds
+// exactly the copy's bytes is taken as it is.
 VrmlExportResult exportVRML(Plane& plane, const std::filesystem::path& path, ImageConverter& converter,
                             ConversionProgress& progress, const Point3D& modelOrigin = {});
 

@@ -16,6 +16,7 @@
 
 #include "base/file_errors.h"
 #include "base/line_writer.h"
+#include "support/file_calls.h"
 #include "support/file_size_limit.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"
@@ -280,7 +281,7 @@ TEST(AtomicFile, ALinkedTargetWritesTheFileTheLinkPointsTo) {
     expectWriteError([&] { save(dir.path() / "loop1.flx", "text"); }, ELOOP);
 }
 
-// A file that replaces links (a texture copy) puts itself at the link's
+// A file that replaces links (the preferences) puts itself at the link's
 // name, with the permissions of a new file; what the link pointed to stays.
 TEST(AtomicFile, AFileThatReplacesLinksNeverWritesThroughOne) {
     TempDir dir;
@@ -299,6 +300,46 @@ TEST(AtomicFile, AFileThatReplacesLinksNeverWritesThroughOne) {
     }
     EXPECT_EQ(TempDir::read(victim), "7 bytes");
     EXPECT_EQ(dir.names(), (Names{"notes.txt", "skin.bmp", "wood.jpg"}));
+}
+
+// A file given a new name replaces nothing at that name, a link (dangling
+// or not) as little as a file: it waits for another name, and one that
+// never finds a free name leaves nothing behind. So it is too on a file
+// system that cannot rename without replacing, where the file gets a second
+// name and gives up its first.
+TEST(AtomicFile, ANewNameReplacesNoFile) {
+    for (const bool renamesWithoutReplacing : {true, false}) {
+        SCOPED_TRACE(renamesWithoutReplacing ? "renameat2" : "link");
+        const auto refuseRenameat2 = [&](const testing::FileCall& call) {
+            return call.name == "renameat2" && !renamesWithoutReplacing ? EINVAL : 0;
+        };
+        const testing::WatchedFileCalls watch({.refuse = refuseRenameat2});
+        TempDir dir;
+        const auto victim = dir.write("notes.txt", "7 bytes");
+        dir.write("wood.jpg", "the user's picture");
+        fs::create_symlink(victim, dir.path() / "wood_2.jpg");
+        fs::create_symlink("nowhere.bmp", dir.path() / "wood_3.jpg");
+        const Names before = dir.names();
+        {
+            AtomicFile file(dir.path() / "wood.jpg", LinkAtTarget::Replace);
+            file.stream() << "copy";
+            for (const char* taken : {"wood.jpg", "wood_2.jpg", "wood_3.jpg"}) {
+                EXPECT_FALSE(file.commitAsNew(dir.path() / taken)) << taken;
+            }
+        }
+        EXPECT_EQ(dir.names(), before);
+
+        AtomicFile file(dir.path() / "wood.jpg", LinkAtTarget::Replace);
+        file.stream() << "copy";
+        EXPECT_FALSE(file.commitAsNew(dir.path() / "wood.jpg"));
+        EXPECT_TRUE(file.commitAsNew(dir.path() / "wood_4.jpg"));
+        EXPECT_EQ(TempDir::read(dir.path() / "wood_4.jpg"), "copy");
+        EXPECT_EQ(TempDir::read(dir.path() / "wood.jpg"), "the user's picture");
+        EXPECT_EQ(TempDir::read(victim), "7 bytes");
+        EXPECT_TRUE(fs::is_symlink(dir.path() / "wood_2.jpg"));
+        EXPECT_TRUE(fs::is_symlink(dir.path() / "wood_3.jpg"));
+        EXPECT_EQ(dir.names(), (Names{"notes.txt", "wood.jpg", "wood_2.jpg", "wood_3.jpg", "wood_4.jpg"}));
+    }
 }
 
 }  // namespace

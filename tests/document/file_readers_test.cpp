@@ -19,7 +19,6 @@
 #include "document/airfoil_import.h"
 #include "document/plane_operations.h"
 #include "document/project_reading.h"
-#include "document/texture_references.h"
 #include "support/project_text.h"
 #include "support/temp_dir.h"
 #include "support/watched_fifo.h"
@@ -81,7 +80,6 @@ TEST(FileReaders, WhatIsNoReadableFileIsRefusedWithTheSystemsReason) {
         }
         EXPECT_EQ(testing::projectText(plane), before);
 
-        EXPECT_TRUE(worldTextureUrls(path).empty());
         if (fifo) {
             EXPECT_EQ(fifo->readersSeen(), 0);
         }

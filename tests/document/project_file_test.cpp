@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -178,9 +179,11 @@ TEST(ProjectFile, ACopyNeverReplacesAnotherPartsImageAndAMissingImageDoesNotStop
     ASSERT_EQ(saved.textureCopyErrors.size(), 1u);
     EXPECT_NE(saved.textureCopyErrors[0].find("gone.jpg"), std::string::npos);
     EXPECT_EQ(TempDir::read(stabImage), "stabiliser image");
+    // The fuselage's image is gone: the project keeps no name for it that
+    // some other file could hold.
     const auto lines = linesOf(TempDir::read(project / "plane.flx"));
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
-              (std::vector<std::string>{"\"wood.jpg\"", "\"gone.jpg\"", "\"wood_2.jpg\""}));
+              (std::vector<std::string>{"\"wood.jpg\"", "\"\"", "\"wood_2.jpg\""}));
     EXPECT_TRUE(fs::exists(project / "wood_2.jpg"));
 }
 
@@ -236,8 +239,8 @@ TEST(ProjectFile, AFailedSaveLeavesThePreviousFileAndIsReported) {
     FakeImageConverter converter;
     const std::string path = dir.write("plane.flx", "the previous design");
     Plane plane = defaultPlane();
-    // A name the file cannot hold fails the last block.
-    plane.fin.setTexture("/images/a\nb.jpg");
+    // A number the file cannot hold fails the first block.
+    plane.mainWing.wing(1).span = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(saveProject(plane, path, converter), WriteError);
     EXPECT_EQ(TempDir::read(path), "the previous design");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"plane.flx"});

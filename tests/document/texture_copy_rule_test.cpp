@@ -1,9 +1,11 @@
 // The texture copies of projects and worlds that share a folder: no save or
-// export replaces a copy that another file there refers to, writing a file
-// again replaces its own earlier copies, and a copy already lying there with
-// the very bytes a save would write is shared instead of written again.
+// export replaces any file there, the user's pictures and the copies other
+// files or earlier versions refer to alike; a changed image takes a free
+// name, and a copy already lying there with the very bytes a save would
+// write is shared instead of written again.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "document/vrml_export.h"
 #include "support/default_aircraft.h"
 #include "support/fake_image_converter.h"
+#include "support/file_calls.h"
+#include "support/saved_images.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
 #include "support/watched_fifo.h"
@@ -110,29 +114,29 @@ TEST(TextureCopyRule, AProjectSavedBesideAWorldKeepsTheWorldsCopies) {
     EXPECT_EQ(f.kindOf("wood_2.jpg"), "bmp copy");
 }
 
-// Written again to the same place, a project or a world replaces the copies
-// its earlier version refers to, under the same names, when their image has
-// changed, and leaves those whose image has not.
-TEST(TextureCopyRule, WritingAFileAgainReplacesItsOwnChangedCopies) {
+// Written again to the same place after an image changed, a project or a
+// world puts the changed copy under a free name and leaves the earlier one,
+// which its previous version referred to until the new one took its place;
+// the copies of unchanged images stay as they are.
+TEST(TextureCopyRule, WritingAFileAgainPutsAChangedCopyUnderAFreeName) {
     SharedFolder f;
     saveProject(f.plane, f.project, f.converter);
     exportVRML(f.plane, f.world, f.converter, f.progress);
-    const std::string wood = f.copy("wood.jpg"), worldWood = f.copy("wood_2.jpg");
+    const fs::path wood = f.witness("wood.jpg"), worldWood = f.witness("wood_2.jpg");
     const fs::path skin = f.witness("skin.bmp"), worldSkin = f.witness("skin.jpg");
     f.converter.addImage(f.plane.mainWing.wing(1).texture_filename(), 32, 8);  // the image changed
 
     saveProject(f.plane, f.project, f.converter);
     exportVRML(f.plane, f.world, f.converter, f.progress);
 
-    EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"wood.jpg\"", "\"\"", "\"\"", "\"skin.bmp\""}));
-    EXPECT_EQ(worldUrls(f.world)[0], "\"wood_2.jpg\"");
-    EXPECT_FALSE(fs::exists(f.folder.path() / "wood_3.jpg"));
-    EXPECT_EQ(f.kindOf("wood.jpg"), "bmp copy");
-    EXPECT_NE(f.copy("wood.jpg"), wood);
-    EXPECT_EQ(f.kindOf("wood_2.jpg"), "jpeg copy");
-    EXPECT_NE(f.copy("wood_2.jpg"), worldWood);
-    EXPECT_TRUE(f.stillThere("skin.bmp", skin));
-    EXPECT_TRUE(f.stillThere("skin.jpg", worldSkin));
+    EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"wood_3.jpg\"", "\"\"", "\"\"", "\"skin.bmp\""}));
+    EXPECT_EQ(worldUrls(f.world)[0], "\"wood_4.jpg\"");
+    EXPECT_EQ(f.kindOf("wood_3.jpg"), "bmp copy");
+    EXPECT_EQ(f.kindOf("wood_4.jpg"), "jpeg copy");
+    for (const auto& [name, witness] : {std::pair{"wood.jpg", wood}, std::pair{"wood_2.jpg", worldWood},
+                                        std::pair{"skin.bmp", skin}, std::pair{"skin.jpg", worldSkin}}) {
+        EXPECT_TRUE(f.stillThere(name, witness)) << name;
+    }
 }
 
 // Versions of a project saved one after another into its folder ("s.flx",
@@ -238,82 +242,151 @@ TEST(TextureCopyRule, AFileNoPartOrCopyOwnsIsNotReplacedEither) {
     EXPECT_EQ(f.copy("wood.jpg"), "a picture of the user's");
 }
 
-// A copy is written over a symbolic link standing at its name (a project
-// folder unpacked from an archive may hold one), never through it; a copy
-// that cannot be put in place is listed and the project is saved all the
-// same, with no temporary left behind.
-TEST(TextureCopyRule, ACopyReplacesALinkAtItsNameAndAFailedCopyIsListed) {
+// The user's own picture in the project folder, chosen as a part's texture,
+// is what the project refers to: no copy of it is made. When another
+// picture of that name takes its part, or its part gives it up while
+// another part carries such a picture, it stays as it is; the other
+// picture's copy has a name of its own.
+TEST(TextureCopyRule, TheUsersPictureInTheProjectFolderIsNeverReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(Plane&, const std::string&other)> before, change;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"another picture of that name for the wing",
+         [](Plane&, const std::string&) {},
+         [](Plane& plane, const std::string& other) { plane.mainWing.wing(1).setTexture(other); },
+         {"\"wood_2.jpg\"", "\"\"", "\"\"", "\"skin.bmp\""}},
+        {"the wing's texture removed beside a fuselage with such a picture",
+         [](Plane& plane, const std::string& other) { plane.fuselages.fuselage(1).setTexture(other); },
+         [](Plane& plane, const std::string&) { plane.mainWing.wing(1).setTexture(""); },
+         {"\"\"", "\"\"", "\"wood_2.jpg\"", "\"skin.bmp\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedFolder f;
+        const std::string photo = "\xFF\xD8\xFF\xE0 the user's photo";
+        const std::string own = f.folder.write("wood.jpg", photo);
+        f.converter.addImage(own, 8, 8);
+        const std::string other = f.plane.mainWing.wing(1).texture_filename();
+        f.plane.mainWing.wing(1).setTexture(own);
+        c.before(f.plane, other);
+        saveProject(f.plane, f.project, f.converter);
+        ASSERT_EQ(f.projectNames()[0], "\"wood.jpg\"");
+
+        c.change(f.plane, other);
+        saveProject(f.plane, f.project, f.converter);
+
+        EXPECT_EQ(f.copy("wood.jpg"), photo);
+        EXPECT_EQ(f.projectNames(), c.names);
+        EXPECT_TRUE(
+            testing::showsItsOwnImages(f.project, {testing::savedVersion(f.plane, f.converter, f.folder.path())}));
+    }
+}
+
+// Another program makes a file under the free name a copy was given while
+// the save runs, before the copy takes it: that file stays, and the copy
+// takes the next name.
+TEST(TextureCopyRule, AFileMadeUnderACopysNameDuringTheSaveStays) {
     SharedFolder f;
-    saveProject(f.plane, f.project, f.converter);
+    f.folder.write("wood.jpg", "a picture of the user's");
+    const fs::path taken = f.folder.path() / "wood_2.jpg";
+    {
+        const testing::WatchedFileCalls watch({.before = [&](const testing::FileCall& call) {
+            if (call.to == taken.string() && !fs::exists(taken)) {
+                f.folder.write("wood_2.jpg", "another program's file");
+            }
+        }});
+        EXPECT_TRUE(saveProject(f.plane, f.project, f.converter).textureCopyErrors.empty());
+    }
+    EXPECT_EQ(f.copy("wood_2.jpg"), "another program's file");
+    EXPECT_EQ(f.projectNames()[0], "\"wood_3.jpg\"");
+    EXPECT_EQ(f.kindOf("wood_3.jpg"), "bmp copy");
+    EXPECT_EQ(f.copy("wood.jpg"), "a picture of the user's");
+}
+
+// A symbolic link or a folder standing at a copy's name (a project folder
+// unpacked from an archive may hold them) is neither replaced nor written
+// through: the copy takes the next name. A copy that cannot be made is
+// listed, and the project is saved all the same, without texture name for
+// its part rather than with a name some other file may hold.
+TEST(TextureCopyRule, ALinkAtACopysNameStaysAndAFailedCopyIsListed) {
+    SharedFolder f;
     const std::string notes = f.images.write("notes.txt", "7 bytes");
-    fs::remove(f.folder.path() / "wood.jpg");
     fs::create_symlink(notes, f.folder.path() / "wood.jpg");
-    fs::remove(f.folder.path() / "skin.bmp");
     fs::create_directories(f.folder.path() / "skin.bmp" / "inside");
-    f.converter.addImage(f.plane.mainWing.wing(1).texture_filename(), 32, 8);
-    f.converter.addImage(f.plane.fin.texture_filename(), 32, 8);
+    f.folder.write("gone.jpg", "a picture of the user's");
+    f.plane.fuselages.fuselage(1).setTexture((f.images.path() / "gone.jpg").string());
     f.plane.mainWing.wing(1).span = 612.5;
 
     const ProjectSaveResult saved = saveProject(f.plane, f.project, f.converter);
 
     EXPECT_EQ(TempDir::read(notes), "7 bytes");
-    EXPECT_FALSE(fs::is_symlink(f.folder.path() / "wood.jpg"));
-    EXPECT_EQ(f.kindOf("wood.jpg"), "bmp copy");
+    EXPECT_TRUE(fs::is_symlink(f.folder.path() / "wood.jpg"));
+    EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"wood_2.jpg\"", "\"\"", "\"\"", "\"skin_2.bmp\""}));
+    EXPECT_EQ(f.kindOf("wood_2.jpg"), "bmp copy");
+    EXPECT_EQ(f.kindOf("skin_2.bmp"), "bmp copy");
     ASSERT_EQ(saved.textureCopyErrors.size(), 1u);
-    EXPECT_NE(saved.textureCopyErrors[0].find("skin.bmp"), std::string::npos) << saved.textureCopyErrors[0];
+    EXPECT_NE(saved.textureCopyErrors[0].find("gone.jpg"), std::string::npos) << saved.textureCopyErrors[0];
     Plane reopened = testing::newDefaultPlane();
     ASSERT_EQ(readProject(reopened, f.project).status, ProjectReadStatus::Read);
     EXPECT_EQ(reopened.mainWing.wing(1).span, 612.5);
-    EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"plane.flx", "skin.bmp", "wood.jpg"}));
+    EXPECT_EQ(reopened.fuselages.fuselage(1).texture_filename(), "");
+    EXPECT_EQ(f.folder.names(),
+              (std::vector<std::string>{"gone.jpg", "plane.flx", "skin.bmp", "skin_2.bmp", "wood.jpg", "wood_2.jpg"}));
 }
 
-// The file a save writes comes before its copies: when it fails while new
-// copies wait in their temporaries (which may hold the room it needs on a
-// full disk), the copies are left out and listed, and the file is written
-// once more. A file that fails again, or fails with no copy waiting, fails
-// the save. Either way no copy and no temporary is left behind.
-TEST(TextureCopyRule, TheFileComesBeforeItsCopies) {
+// The file a save writes has the room first: when it fails while new copies
+// lie in the folder (which may hold the room it needs on a full disk), the
+// copies are removed, their parts lose their names and are listed, and the
+// file is written once more. A file that fails again, or fails with no new
+// copy there, fails the save. Either way no new copy and no temporary is
+// left behind.
+TEST(TextureCopyRule, TheFileHasTheRoomBeforeItsCopies) {
     struct Case {
         const char* name;
-        int failures;        // of the file's writes, from the first
-        bool copiesWaiting;  // or shared, already lying in the folder
+        int failures;    // of the file's writes, from the first
+        bool newCopies;  // or shared, already lying in the folder
         int writes;
         bool saved;
     };
     const Case cases[] = {
-        {"fails once with copies waiting", 1, true, 2, true},
-        {"fails twice with copies waiting", 2, true, 2, false},
-        {"fails once with no copy waiting", 1, false, 1, false},
+        {"fails once with new copies", 1, true, 2, true},
+        {"fails twice with new copies", 2, true, 2, false},
+        {"fails once with no new copy", 1, false, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SharedFolder f;
-        if (!c.copiesWaiting) saveProject(f.plane, f.project, f.converter);
+        if (!c.newCopies) saveProject(f.plane, f.project, f.converter);
         const std::vector<std::string> before = f.folder.names();
         const TextureCopyNaming naming{
             .folder = f.folder.path(),
             .writtenFile = f.project,
             .nameFor = [](const std::string& title) { return title; },
             .ownImageIsCopy = true,
-            .replaceable = {"wood.jpg", "skin.bmp"},
             .turned = {},
             .copyBytes = [&f](const std::string& source,
                               bool) { return std::optional(bitmapCopyBytes(f.converter, source)); }};
         TextureCopies copies(f.plane, naming);
         int writes = 0;
+        std::vector<std::string> namesWritten;
         const auto write = [&] {
             if (++writes <= c.failures) throw WriteError(f.project.string() + ": No space left on device");
+            for (const TextureEntry& entry : copies.entries()) namesWritten.push_back(entry.name);
             f.folder.write("plane.flx", "the file");
         };
         std::vector<std::string> errors;
         if (c.saved) {
-            errors = copies.writeFileFirst(write);
+            errors = copies.writeReferringFile(write);
         } else {
-            EXPECT_THROW(copies.writeFileFirst(write), WriteError);
+            EXPECT_THROW(copies.writeReferringFile(write), WriteError);
         }
         EXPECT_EQ(writes, c.writes);
         if (c.saved) {
             EXPECT_EQ(f.folder.names(), std::vector<std::string>{"plane.flx"});
+            EXPECT_EQ(namesWritten, (std::vector<std::string>{"", "", "", ""}));
             ASSERT_EQ(errors.size(), 2u);
             for (const std::string& error : errors) {
                 EXPECT_NE(error.find("left out so that the file referring to it could be written"), std::string::npos)
@@ -326,9 +399,8 @@ TEST(TextureCopyRule, TheFileComesBeforeItsCopies) {
     }
 }
 
-// A FIFO where a save would read (the earlier version of the file it
-// replaces) or where a killed save's temporary could lie is never opened, so
-// no save or export waits on it; the FIFO the user saves over is replaced.
+// A FIFO where a killed save's temporary could lie is never opened, so no
+// save or export waits on it; the FIFO the user saves over is replaced.
 TEST(TextureCopyRule, NoSaveOrExportWaitsOnAFifo) {
     SharedFolder f;
     const testing::WatchedFifo project(f.project), world(f.world);

@@ -116,7 +116,7 @@ TEST_F(VrmlExportTest, TexturesAreCopiedOncePerPartUnderDistinctNames) {
 
     const auto text = exportWorld();
     EXPECT_EQ(urls(text), (std::vector<std::string>{"\"wood.jpg\"", "\"wood.jpg\"", "\"\"", "\"\"", "\"wood_2.jpg\"",
-                                                    "\"missing.jpg\"", "\"\""}));
+                                                    "\"\"", "\"\""}));
     ASSERT_EQ(converter.encodings.size(), 2u);
     EXPECT_EQ(FakeImageConverter::firstLine(TempDir::read(dir.path() / "wood.jpg")), "jpeg copy");
     EXPECT_EQ(FakeImageConverter::firstLine(TempDir::read(dir.path() / "wood_2.jpg")), "jpeg copy");

@@ -46,7 +46,8 @@ QString text(const std::string& message) { return QString::fromStdString(message
 
 // One message listing the texture images a save or an export could not copy.
 QString copyFailures(const std::vector<std::string>& errors) {
-    QString message = QStringLiteral("The file was written, but these texture copies failed:");
+    QString message =
+        QStringLiteral("The file was written, but these texture copies failed; it shows their parts without texture:");
     for (const std::string& error : errors) message += '\n' + text(error);
     return message;
 }
