@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -143,10 +145,45 @@ TEST(InterruptedSave, AKillAfterAnyChangeOfANameLeavesAProjectOnItsOwnImages) {
     }
 }
 
+// Runs two saves at once, each in a process of its own: the first stops
+// right after its first change of a name until the second is over or a
+// second has passed, and the second starts once the first has stopped
+// there. The first's calls are refused as `firstRefuses` says. Returns
+// their exit codes.
+std::pair<int, int> saveAtOnce(const std::function<void()>& first, const std::function<void()>& second,
+                               std::function<int(const testing::FileCall&)> firstRefuses = {}) {
+    std::array<int, 2> paused{}, over{};  // read end, write end
+    if (::pipe(paused.data()) != 0 || ::pipe(over.data()) != 0) return {-1, -1};
+    testing::ChildProcess one([&] {
+        ::close(paused[0]);
+        ::close(over[1]);
+        bool waited = false;
+        const testing::WatchedFileCalls watch({.after =
+                                                   [&](const testing::FileCall& call) {
+                                                       if (!testing::changesNames(call) || waited) return;
+                                                       waited = true;
+                                                       ::close(paused[1]);
+                                                       pollfd end{over[0], POLLIN, 0};
+                                                       ::poll(&end, 1, 1000);
+                                                   },
+                                               .refuse = firstRefuses});
+        first();
+    });
+    testing::ChildProcess two([&] {
+        ::close(paused[1]);
+        ::close(over[0]);
+        char none = 0;
+        ::read(paused[0], &none, 1);  // the first has stopped (or ended)
+        second();
+    });
+    for (const int fd : {paused[0], paused[1], over[0], over[1]}) ::close(fd);
+    const int firstCode = one.wait();
+    return {firstCode, two.wait()};
+}
+
 // Two programs save one project at once, each with its own image of the
-// same name: the first stops right after its first change of a name until
-// the second is over or a second has passed. Both succeed, and the project
-// on disk shows the images of the save that wrote it.
+// same name. Both succeed, and the project on disk shows the images of the
+// save that wrote it.
 TEST(InterruptedSave, TwoSavesOfOneProjectAtOnceDoNotMix) {
     TempDir folder;
     Images images;
@@ -158,34 +195,36 @@ TEST(InterruptedSave, TwoSavesOfOneProjectAtOnceDoNotMix) {
     const std::vector<SavedVersion> versions = {testing::savedVersion(first, images.converter, folder.path()),
                                                 testing::savedVersion(second, images.converter, folder.path())};
 
-    std::array<int, 2> paused{}, over{};  // read end, write end
-    ASSERT_EQ(::pipe(paused.data()), 0);
-    ASSERT_EQ(::pipe(over.data()), 0);
-    testing::ChildProcess one([&] {
-        ::close(paused[0]);
-        ::close(over[1]);
-        bool waited = false;
-        const testing::WatchedFileCalls watch({.after = [&](const testing::FileCall& call) {
-            if (!testing::changesNames(call) || waited) return;
-            waited = true;
-            ::close(paused[1]);
-            pollfd end{over[0], POLLIN, 0};
-            ::poll(&end, 1, 1000);
-        }});
-        saveProject(first, project, images.converter);
-    });
-    testing::ChildProcess two([&] {
-        ::close(paused[1]);
-        ::close(over[0]);
-        char none = 0;
-        ::read(paused[0], &none, 1);  // the first has paused (or ended)
-        saveProject(second, project, images.converter);
-    });
-    for (const int fd : {paused[0], paused[1], over[0], over[1]}) ::close(fd);
+    const auto codes = saveAtOnce([&] { saveProject(first, project, images.converter); },
+                                  [&] { saveProject(second, project, images.converter); });
 
-    EXPECT_EQ(one.wait(), 0);
-    EXPECT_EQ(two.wait(), 0);
+    EXPECT_EQ(codes, std::pair(0, 0));
     EXPECT_TRUE(testing::showsItsOwnImages(project, versions));
+}
+
+// A save whose project first finds no room gives up the copy it has just
+// made; another project saved into the folder at the same time with the
+// same image never refers to that copy.
+TEST(InterruptedSave, ACopyGivenUpIsNoOtherSavesCopy) {
+    TempDir folder;
+    Images images;
+    const Plane first = images.aircraft(600, images.wood), second = images.aircraft(700, images.wood);
+    const fs::path firstProject = folder.path() / "first.flx", secondProject = folder.path() / "second.flx";
+    bool refused = false;
+    const auto noRoomOnce = [&](const testing::FileCall& call) {
+        if (call.name != "rename" || call.to != firstProject.string() || refused) return 0;
+        refused = true;
+        return ENOSPC;
+    };
+
+    const auto codes = saveAtOnce([&] { saveProject(first, firstProject, images.converter); },
+                                  [&] { saveProject(second, secondProject, images.converter); }, noRoomOnce);
+
+    EXPECT_EQ(codes, std::pair(0, 0));
+    EXPECT_TRUE(testing::showsItsOwnImages(firstProject,
+                                           {testing::savedVersion(first, images.converter, folder.path())}, true));
+    EXPECT_TRUE(
+        testing::showsItsOwnImages(secondProject, {testing::savedVersion(second, images.converter, folder.path())}));
 }
 
 // A copy too large for the disk is left out and said so, and the project
