@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -267,6 +268,30 @@ TEST(DrawingAreaInput, AKeyUpEndsADrag) {
     moveMouse(e.area, tip + QPoint(0, 20), Qt::LeftButton);
     EXPECT_EQ(stab.pos2, pos2);
     QTest::mouseRelease(&e.area, Qt::LeftButton, {}, tip + QPoint(0, 20));
+}
+
+// The keyboard focus going elsewhere in the middle of a Shift drag of the
+// fin's tip (the span) leaves the drag as it began: the moves after it go
+// on changing the span, and the sweep keeps its value.
+TEST(DrawingAreaInput, ADragKeepsItsModifiersWhenTheFocusGoes) {
+    Editor e;
+    ASSERT_TRUE(e.window.activate());
+    e.show(ViewKind::Side, ParameterTab::Fin);
+    VertWingSection& fin = e.plane.fin;
+    const double span = fin.span, pos2 = fin.pos2;
+    const QPoint tipEdge = screenAt(e.view, fin.pos1 + fin.pos2 + fin.length2 / 2, fin.shift + fin.span, false);
+    e.hover(tipEdge);
+    QTest::keyPress(&e.area, Qt::Key_Shift, Qt::ShiftModifier);
+    ASSERT_TRUE(e.view.shiftkey);
+    QTest::mousePress(&e.area, Qt::LeftButton, Qt::ShiftModifier, tipEdge);
+    moveMouse(e.area, tipEdge + QPoint(0, -10), Qt::LeftButton, Qt::ShiftModifier);
+    e.main.controls().Parameters->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !e.area.hasFocus(); }, 5000));
+    moveMouse(e.area, tipEdge + QPoint(0, -20), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(fin.span, span + 20 / e.view.zoom);
+    EXPECT_EQ(fin.pos2, pos2);
+    QTest::mouseRelease(&e.area, Qt::LeftButton, Qt::ShiftModifier, tipEdge + QPoint(0, -20));
+    testing::saveOutputPng(e.area.canvas().image(), "drawing_area_side_shift_drag_across_a_focus_change");
 }
 
 // After a drag in each view the drawing area shows exactly what a full

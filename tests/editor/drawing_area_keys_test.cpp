@@ -1,6 +1,8 @@
 #include <string>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -11,6 +13,7 @@
 #include "editor/drawing/pointer_shapes.h"
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
+#include "support/pointer_events.h"
 #include "support/popup_menu.h"
 #include "support/snapshot.h"
 
@@ -36,8 +39,8 @@ void light(Plane& plane, Lit lit) {
 }
 
 // A modifier key pressed in the drawing area, by view and what lies under
-// the pointer: the flags it sets and the pointer it shows (from the arrow,
-// or from the custom pointer a corner shows).
+// the pointer: the flags it sets and the pointer it shows at once (from the
+// arrow, or from the custom pointer a corner shows).
 TEST(DrawingAreaKeys, ModifierKeysSetTheirFlagsAndThePointer) {
     const struct Case {
         ViewKind view;
@@ -58,7 +61,8 @@ TEST(DrawingAreaKeys, ModifierKeysSetTheirFlagsAndThePointer) {
         {ViewKind::VTop, Qt::Key_Control, Lit::Nothing, kPointerDefault, false, false, false, kPointerDefault},
         {ViewKind::Side, Qt::Key_Control, Lit::Nothing, kPointerDefault, false, true, false, kPointerCross},
         {ViewKind::HTop, Qt::Key_Control, Lit::Fuselage, kPointerSizeNS, false, true, false, kPointerCross},
-        {ViewKind::VTop, Qt::Key_Alt, Lit::Nothing, kPointerDefault, false, false, true, kPointerDefault},
+        {ViewKind::VTop, Qt::Key_Alt, Lit::Nothing, kPointerDefault, false, false, true, kPointerSizeAll},
+        {ViewKind::Side, Qt::Key_Alt, Lit::Fin, kPointerSizeWE, false, false, true, kPointerSizeAll},
     };
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -244,6 +248,85 @@ TEST(DrawingAreaKeys, ModifierItemsChosenWithTheKeyboardKeepTheirFlag) {
         EXPECT_TRUE(e.view.*k.flag);
         QTest::mouseClick(&e.area, Qt::LeftButton, {}, empty);
         EXPECT_FALSE(e.view.*k.flag);
+    }
+}
+
+// A modifier key pressed on the drawing area and released elsewhere is
+// forgotten as the area loses the focus: to a parameter box, to another
+// window (Alt+Tab), or to the popup menu that a right click with the key held
+// opens (closed again with Escape). The flag the key set is dropped and the
+// pointer no longer shows it; and when that key, pressed elsewhere again, is
+// released on the area during a drag, the drag goes on (a key pressed here
+// would end it).
+TEST(DrawingAreaKeys, AKeyReleasedElsewhereIsForgotten) {
+    enum class Away { ToABox, ToAnotherWindow, OverThePopup };
+    const struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        bool ViewState::*flag;
+        int pointerHeld;
+        Away away;
+    } cases[] = {
+        {"shift_to_a_box", Qt::Key_Shift, Qt::ShiftModifier, &ViewState::shiftkey, kPointerSizeNS, Away::ToABox},
+        {"alt_to_another_window", Qt::Key_Alt, Qt::AltModifier, &ViewState::altkey, kPointerSizeAll,
+         Away::ToAnotherWindow},
+        {"ctrl_over_the_popup", Qt::Key_Control, Qt::ControlModifier, &ViewState::ctrlkey, kPointerCross,
+         Away::OverThePopup},
+    };
+    testing::DrawingAreaEditor e;
+    ASSERT_TRUE(e.window.activate());
+    const MainControls& c = e.main.controls();
+    const VertWingSection& fin = e.plane.fin;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        e.show(ViewKind::Side, ParameterTab::Fin);
+        const QPoint tipEdge =
+            testing::screenAt(e.view, fin.pos1 + fin.pos2 + fin.length2 / 2, fin.shift + fin.span, false);
+        e.hover(tipEdge);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.area.hasFocus(); }, 5000));
+        ASSERT_EQ(e.area.mousePointer(), kPointerSizeWE);
+        QTest::keyPress(&e.area, k.key, k.modifier);
+        ASSERT_TRUE(e.view.*k.flag);
+        ASSERT_EQ(e.area.mousePointer(), k.pointerHeld);
+
+        switch (k.away) {
+        case Away::ToABox: {
+            QWidget* box = c.Parameters->currentWidget()->findChild<QLineEdit*>();
+            ASSERT_NE(box, nullptr);
+            box->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 5000));
+            QTest::keyRelease(box, k.key);
+            e.area.setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        case Away::ToAnotherWindow:
+            ASSERT_TRUE(e.releaseInAnotherWindow(k.key, "another_window_taking_the_focus"));
+            break;
+        case Away::OverThePopup:
+            // The button's release goes to the menu that its press opened.
+            QTest::mousePress(&e.area, Qt::RightButton, k.modifier, tipEdge);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.Popup->isVisible(); }, 5000));
+            QTest::mouseRelease(c.Popup, Qt::RightButton, k.modifier,
+                                c.Popup->mapFromGlobal(e.area.mapToGlobal(tipEdge)));
+            testing::saveOutputPng(c.Popup->grab().toImage(), "popup_opened_with_ctrl_held");
+            QTest::keyRelease(c.Popup, k.key);
+            QTest::keyClick(c.Popup, Qt::Key_Escape);
+            break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.area.hasFocus(); }, 5000));
+        EXPECT_FALSE(e.view.*k.flag);
+        EXPECT_EQ(e.area.mousePointer(), kPointerSizeWE);
+
+        QTest::mousePress(&e.area, Qt::LeftButton, {}, tipEdge);
+        testing::moveMouse(e.area, tipEdge + QPoint(10, 0), Qt::LeftButton);
+        const double pos2 = fin.pos2;
+        QTest::keyRelease(&e.area, k.key, Qt::NoModifier);
+        EXPECT_NE(fin.paint, VertWingSection::kIdlePaint) << "the drag ended";
+        testing::moveMouse(e.area, tipEdge + QPoint(20, 0), Qt::LeftButton);
+        EXPECT_GT(fin.pos2, pos2);
+        QTest::mouseRelease(&e.area, Qt::LeftButton, {}, tipEdge + QPoint(20, 0));
+        testing::saveOutputPng(e.area.canvas().image(), std::string("drawing_area_after_a_key_released_") + k.name);
     }
 }
 

@@ -28,6 +28,7 @@ public:
     void mouseUp(int button, int shift, double x, double y) override { add("up", button, shift, x, y); }
     void keyDown(int keyCode, int shift) override { add("keydown", keyCode, shift, 0, 0); }
     void keyUp(int keyCode, int shift) override { add("keyup", keyCode, shift, 0, 0); }
+    void focusLost() override { add("focuslost", 0, 0, 0, 0); }
 
 private:
     void add(const char* what, int a, int b, double x, double y) {

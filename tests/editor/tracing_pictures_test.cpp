@@ -20,6 +20,7 @@
 #include "document/plane_operations.h"
 #include "document/project_saving.h"
 #include "editor/drawing/drawing_area.h"
+#include "editor/drawing/pointer_shapes.h"
 #include "editor/window/scene_view_host.h"
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
@@ -500,6 +501,79 @@ TEST(TracingPictures, AnAltDragMovesThePictureAlone) {
     EXPECT_EQ(vtop.bitmapPos, movedBy(place, by));
     EXPECT_NE(testing::projectText(e.plane), aircraft);
     EXPECT_FALSE(e.main.state().savedProject);
+}
+
+// Alt is taken from each press as the window system reports it. Held
+// through two drags from panel 1's outline, it moves the picture both times,
+// though the first drag's mouse-up cleared what its key's press set. Pressed
+// on the area and released in another window (Alt+Tab), it is not held at
+// the next press: that plain drag moves the panel's tip, not the picture.
+TEST(TracingPictures, AltIsTakenFromEachPress) {
+    PopupEditor e;
+    ASSERT_TRUE(e.window.activate());
+    e.load(writePicture(e.window.config));
+    const TracingPicture& vtop = e.picture(ViewKind::VTop);
+    ASSERT_TRUE(vtop.bitmapLoaded);
+    const std::string aircraft = testing::projectText(e.plane);
+    const QPoint tip = panel1Tip(e.plane, e.view);
+    const Point2D place = vtop.bitmapPos;
+    const QPoint by(30, -20);
+
+    QTest::keyPress(&e.area, Qt::Key_Alt, Qt::AltModifier);
+    e.drag(tip, by, Qt::AltModifier);
+    e.drag(tip, by, Qt::AltModifier);
+    EXPECT_EQ(vtop.bitmapPos, movedBy(movedBy(place, by), by));
+    EXPECT_EQ(testing::projectText(e.plane), aircraft);
+    EXPECT_TRUE(e.main.state().savedProject);
+    QTest::keyRelease(&e.area, Qt::Key_Alt, Qt::NoModifier);
+    testing::saveOutputPng(e.area.canvas().image(), "drawing_area_vtop_picture_moved_by_two_alt_drags");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.area.hasFocus(); }, 5000));
+    QTest::keyPress(&e.area, Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_TRUE(e.releaseInAnotherWindow(Qt::Key_Alt, "another_window_taking_the_focus_from_the_picture"));
+    const Point2D moved = vtop.bitmapPos;
+    const double pos2 = e.plane.mainWing.wing(1).pos2;
+    e.drag(tip, by);
+    EXPECT_EQ(vtop.bitmapPos, moved);
+    EXPECT_DOUBLE_EQ(e.plane.mainWing.wing(1).pos2, pos2 + by.y() / e.view.zoom);
+    EXPECT_FALSE(e.main.state().savedProject);
+}
+
+// Alt held over a part with a picture loaded shows the pointer for moving
+// the picture, not the part's size arrow: from the key's press on, at the
+// moves that follow, and after a drag while the key is still held. Once it
+// is released the part's arrow comes back at the next move. So too when Alt
+// was pressed in another window and the area never sees its release.
+TEST(TracingPictures, AltHeldOverAPartShowsThePointerForMovingThePicture) {
+    PopupEditor e;
+    e.load(writePicture(e.window.config));
+    ASSERT_TRUE(e.picture(ViewKind::VTop).bitmapLoaded);
+    const QPoint tip = panel1Tip(e.plane, e.view);
+    const QPoint along(1, 0);
+    e.hover(tip);
+    ASSERT_TRUE(e.plane.mainWing.wing(1).selected);
+    ASSERT_EQ(e.area.mousePointer(), kPointerSizeNS);
+
+    QTest::keyPress(&e.area, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(e.area.mousePointer(), kPointerSizeAll);
+    e.hover(tip + along, Qt::AltModifier);
+    EXPECT_EQ(e.area.mousePointer(), kPointerSizeAll);
+    e.drag(tip, {20, 10}, Qt::AltModifier);
+    e.hover(tip, Qt::AltModifier);
+    ASSERT_TRUE(e.plane.mainWing.wing(1).selected);
+    EXPECT_EQ(e.area.mousePointer(), kPointerSizeAll);
+    testing::saveOutputPng(e.area.canvas().image(), "drawing_area_vtop_alt_held_over_the_wing_tip");
+
+    QTest::keyRelease(&e.area, Qt::Key_Alt, Qt::NoModifier);
+    e.hover(tip + along);
+    EXPECT_EQ(e.area.mousePointer(), kPointerSizeNS);
+
+    e.hover(tip, Qt::AltModifier);
+    EXPECT_EQ(e.area.mousePointer(), kPointerSizeAll);
+    QTest::keyRelease(&e.area, Qt::Key_Alt, Qt::NoModifier);
+    e.hover(tip + along);
+    EXPECT_EQ(e.area.mousePointer(), kPointerSizeNS);
+    EXPECT_FALSE(e.view.altkey);
 }
 
 // Move Bitmap chosen with the keyboard (Down to it, Return) works as it does

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <QImage>
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "document/mouse_protocol.h"
 #include "editor/drawing/drawing_area.h"
@@ -14,6 +16,7 @@
 #include "raster/qimage_canvas.h"
 #include "support/editor_window.h"
 #include "support/pointer_events.h"
+#include "support/snapshot.h"
 
 namespace ferlo::testing {
 
@@ -37,13 +40,27 @@ struct DrawingAreaEditor {
         case ViewKind::HTop: return main.initHTopView();
         }
     }
-    void hover(QPoint at) { moveMouse(area, at); }
+    // A move with no button down, with the modifier keys `mods` held.
+    void hover(QPoint at, Qt::KeyboardModifiers mods = {}) { moveMouse(area, at, Qt::NoButton, mods); }
     // A left-button drag by (dx, dy) pixels, with the modifiers held.
     void drag(QPoint from, QPoint by, Qt::KeyboardModifiers mods = {}) {
-        hover(from);
+        hover(from, mods);
         QTest::mousePress(&area, Qt::LeftButton, mods, from);
-        moveMouse(area, from + by, Qt::LeftButton);
+        moveMouse(area, from + by, Qt::LeftButton, mods);
         QTest::mouseRelease(&area, Qt::LeftButton, mods, from + by);
+    }
+    // The user's Alt+Tab while `key` is held: another window becomes the
+    // active one and gets the key's release (its picture saved as `png`),
+    // then the editor's window is active again. False when a window could
+    // not be made active.
+    bool releaseInAnotherWindow(Qt::Key key, const std::string& png) {
+        QWidget other;
+        other.resize(200, 100);
+        if (!makeActive(other)) return false;
+        saveOutputPng(other.grab().toImage(), png);
+        QTest::keyRelease(&other, key);
+        other.hide();
+        return window.activate();
     }
     int rebuilds() const { return window.render->count("rebuild"); }
     // The drawing area as a full redraw of the same state gives it: the

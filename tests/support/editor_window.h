@@ -37,6 +37,20 @@ public:
     double logicalDpi() const override { return dpi; }
 };
 
+// Shows `window` and makes it the active one, asking again while it is not:
+// on a busy display without a window manager the first request can be lost
+// while the window is still being mapped.
+inline bool makeActive(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, 10000)) return false;
+    return QTest::qWaitFor(
+        [&] {
+            if (!window.isActiveWindow()) window.activateWindow();
+            return window.isActiveWindow();
+        },
+        10000);
+}
+
 // The editor as the program starts it, with scripted dialogs, a recording 3D
 // view, a screen of its own, a configuration folder of its own (the help
 // document from the sources), no joystick and a pointer that only records
@@ -88,18 +102,8 @@ struct EditorWindow {
         render->cameras.clear();
         return *main;
     }
-    // Makes the started window the active one, asking again while it is not:
-    // on a busy display without a window manager the first request can be
-    // lost while the window is still being mapped.
-    bool activate() {
-        if (!QTest::qWaitForWindowExposed(main.get(), 10000)) return false;
-        return QTest::qWaitFor(
-            [&] {
-                if (!main->isActiveWindow()) main->activateWindow();
-                return main->isActiveWindow();
-            },
-            10000);
-    }
+    // Makes the started window the active one.
+    bool activate() { return makeActive(*main); }
     ~EditorWindow() {
         // Leave without the quit question.
         if (main) main->hide();

@@ -19,10 +19,12 @@ inline QPoint screenAt(const ViewState& v, double across, double second, bool do
             static_cast<int>(std::lround(down ? v.yoff + second * v.zoom : v.yoff - second * v.zoom))};
 }
 
-// A mouse move over the widget with `buttons` held, delivered at once (a
-// move through the window system may arrive late on a loaded machine).
-inline void moveMouse(QWidget& widget, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
-    QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+// A mouse move over the widget with `buttons` and the modifier keys `keys`
+// held, delivered at once (a move through the window system may arrive late
+// on a loaded machine).
+inline void moveMouse(QWidget& widget, QPoint at, Qt::MouseButtons buttons = Qt::NoButton,
+                      Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, buttons, keys);
     QApplication::sendEvent(&widget, &move);
 }
 

@@ -79,11 +79,11 @@ void DrawingArea::keyReleaseEvent(QKeyEvent* event) {
     events_->keyUp(event->key(), keyShiftValue(event->key(), event->modifiers()));
 }
 
-// A key held as the focus goes to another window or control is released
-// there. Over a popup menu the area keeps its keys: one held on (a modifier)
-// may be released here once the menu has closed.
+// Whatever takes the focus, a popup menu too, receives the releases of the
+// keys held now, so the area forgets them.
 void DrawingArea::focusOutEvent(QFocusEvent* event) {
-    if (event->reason() != Qt::PopupFocusReason) keysDown_.clear();
+    keysDown_.clear();
+    if (events_ != nullptr) events_->focusLost();
     CanvasWidget::focusOutEvent(event);
 }
 

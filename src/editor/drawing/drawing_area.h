@@ -17,7 +17,9 @@ namespace ferlo {
 // The releases of a held key's repeats are not passed on, so a drag goes on
 // while a key is held; nor is the release of a key pressed elsewhere (the
 // Return that chose an item of the popup menu, released once the menu has
-// closed), which would end what the item began.
+// closed), which would end what the item began. A key held as the area loses
+// the keyboard focus (to another control or window, or to a popup menu) is
+// released there: the area forgets it and says so (`focusLost`).
 class DrawingArea : public CanvasWidget {
 public:
     class Events {
@@ -28,6 +30,7 @@ public:
         virtual void mouseUp(int button, int shift, double x, double y) = 0;
         virtual void keyDown(int keyCode, int shift) = 0;
         virtual void keyUp(int keyCode, int shift) = 0;
+        virtual void focusLost() = 0;
     };
 
     explicit DrawingArea(QWidget* parent = nullptr);

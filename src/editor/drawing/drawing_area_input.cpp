@@ -52,15 +52,17 @@ void DrawingAreaInput::paintViewIfGone() {
     if (drawn_ != drawnNow()) paintView();
 }
 
-// Any mouse-down but the right button's alone and an Alt press over a
-// tracing picture may change the model: the project is marked unsaved. Over
-// a tracing picture the picture is read again and the view painted anew.
+// The modifier keys held count as pressed at the press. Any mouse-down but
+// the right button's alone and an Alt press over a tracing picture may
+// change the model: the project is marked unsaved. Over a tracing picture
+// the picture is read again and the view painted anew.
 // The right button alone opens the popup menu and ends there. With Alt over
 // a picture the press starts the picture's drag and grabs no part, whatever
 // outline lies under the pointer. Otherwise the parts take their hit codes
 // and the parameter tab follows the grab. A Ctrl section edit shows its
 // section in the fuselage tab; a view it cleared is drawn whole.
-void DrawingAreaInput::mouseDown(int button, int, double x, double y) {
+void DrawingAreaInput::mouseDown(int button, int shift, double x, double y) {
+    takeHeldKeys(shift);
     EditorState& s = main_.state();
     MainControls& c = main_.controls();
     TracingPicture& picture = s.picture();
@@ -107,11 +109,11 @@ void DrawingAreaInput::followGrabWithTab() {
 
 // A move to the last position changes nothing. An Alt drag over a tracing
 // picture moves the picture. The drawing area takes the keyboard focus, the
-// parts hover or drag, the panels of what is dragged are refilled; the
-// pointer follows what lies under it unless the left button alone is down;
-// with live rendering a left-button drag renders the 3D view; a drag marks
-// the project unsaved.
-void DrawingAreaInput::mouseMove(int button, int, double x, double y) {
+// parts hover or drag, the panels of what is dragged are refilled; unless
+// the left button alone is down, the modifier keys held are taken and the
+// pointer follows them and what lies under it; with live rendering a
+// left-button drag renders the 3D view; a drag marks the project unsaved.
+void DrawingAreaInput::mouseMove(int button, int shift, double x, double y) {
     MouseProtocol& m = protocol();
     if (!m.takesMove(x, y)) return;
     EditorState& s = main_.state();
@@ -130,7 +132,10 @@ void DrawingAreaInput::mouseMove(int button, int, double x, double y) {
         return panelRefills(before) | when(button == kLeftButton, Effects::Render3D) |
                when(dragUnderWay(), Effects::Unsaved);
     });
-    if (button != kLeftButton) updateMousePointer();
+    if (button != kLeftButton) {
+        takeHeldKeys(shift);
+        updateMousePointer();
+    }
 }
 
 // The panels of the parts dragged, each once. The fuselage tab also
@@ -177,6 +182,7 @@ void DrawingAreaInput::mouseUp(int, int, double, double) {
     s.view.shiftkey = false;
     s.view.ctrlkey = false;
     s.view.altkey = false;
+    flagsOfKeys_ = 0;
 }
 
 }  // namespace ferlo

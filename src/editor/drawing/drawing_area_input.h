@@ -52,6 +52,9 @@ public:
     void keyDown(int keyCode, int shift) override;
     // Any key released: the modifiers cleared and the mouse-up processing.
     void keyUp(int keyCode, int shift) override;
+    // The keys held in the drawing area are released elsewhere: the flags
+    // they set are dropped (not those a popup item or the demonstration set).
+    void focusLost() override;
     // The main window's own key-up (`Form_KeyUp`): the view redrawn.
     void formKeyUp();
     // "Change Direction (Shift + Click)" and "Insert/Remove Section (Ctrl + Click)".
@@ -81,6 +84,16 @@ private:
     // The fuselage tab refilled, the section box fitted first when the
     // selected section is another one than `before`, or of another size.
     Effects fuselageTabRefill(const std::optional<SelectedSection>& before);
+    // The modifier keys as a mouse event reports them held (`shift`): a flag
+    // a key set is dropped once its key is no longer held, and the keys held
+    // count as pressed again, as a held key's repeated press would. Nothing
+    // while a part is grabbed.
+    void takeHeldKeys(int shift);
+    // What a press of the modifier keys `shift` sets: the flags and the
+    // pointer that go with them.
+    void pressModifiers(int shift);
+    // Clears the flags of the modifier keys `keys` (a bit set) that keys set.
+    void dropFlagsOfKeys(int keys);
     void shortcut(int keyCode, int shift);
     void askFrustumSize();
 
@@ -100,6 +113,7 @@ private:
     MouseProtocol mouse_;
     std::optional<DrawnView> drawn_;
     PointerIcon icon_ = PointerIcon::NorthSouth;  // the custom pointer shown with value 99
+    int flagsOfKeys_ = 0;                         // the modifier flags a key set (a bit set)
     std::unique_ptr<QObject> windowKeys_;         // the main window's key-ups
 };
 

@@ -26,10 +26,16 @@ namespace {
 
 // Some part is grabbed, in whatever view: keys wait until the drag ends.
 bool anyPartGrabbed(Plane& plane) {
-    return plane.mainWing.wingGrabbed() || plane.equipment.equipmentGrabbed() ||
-           plane.stab.paint != SymWingSections::kIdlePaint || plane.fin.paint != VertWingSection::kIdlePaint ||
-           plane.fuselages.current().paint != MeshSections::kIdlePaint;
+    bool grabbed = false;
+    skipOnFailure([&] {
+        grabbed = plane.mainWing.wingGrabbed() || plane.equipment.equipmentGrabbed() ||
+                  plane.stab.paint != SymWingSections::kIdlePaint || plane.fin.paint != VertWingSection::kIdlePaint ||
+                  plane.fuselages.current().paint != MeshSections::kIdlePaint;
+    });
+    return grabbed;
 }
+
+constexpr int kAllModifierKeys = kShiftKey | kCtrlKey | kAltKey;
 
 // The key-ups that reach the main window while it holds the keyboard focus
 // itself (those of its controls are theirs).
@@ -69,33 +75,67 @@ DrawingAreaInput::DrawingAreaInput(Editor& main, ViewSetup& views, TracingPictur
 
 DrawingAreaInput::~DrawingAreaInput() = default;
 
-// Nothing while a part is grabbed. Shift over a highlighted edge (not a
-// corner shown with the custom pointer) shows the size arrow of the other
-// direction and lets the next drag change the other quantity; Ctrl in the
-// Side and HTop views shows the cross-hair and lets a click insert or
-// remove a section; Alt lets a drag move the tracing picture. Then the
+// Nothing while a part is grabbed; otherwise the modifiers, then the
 // shortcut of the key, whatever the modifiers.
 void DrawingAreaInput::keyDown(int keyCode, int shift) {
-    Plane& plane = main_.plane();
-    bool grabbed = false;
-    skipOnFailure([&] { grabbed = anyPartGrabbed(plane); });
-    if (grabbed) return;
+    if (anyPartGrabbed(main_.plane())) return;
+    pressModifiers(shift);
+    shortcut(keyCode, shift);
+}
+
+// Shift over a highlighted edge (not a corner shown with the custom pointer)
+// shows the size arrow of the other direction and lets the next drag change
+// the other quantity; Ctrl in the Side and HTop views shows the cross-hair
+// and lets a click insert or remove a section; Alt shows the pointer for
+// moving the tracing picture and lets a drag move it.
+void DrawingAreaInput::pressModifiers(int shift) {
     EditorState& s = main_.state();
     DrawingArea& area = *main_.controls().DrawArea;
     if (shift == kShiftKey) {
         skipOnFailure([&] {
-            const Hover hover = hoverOf(plane);
+            const Hover hover = hoverOf(main_.plane());
             if (!hover.any() || area.mousePointer() == kPointerCustom) return;
             area.setMousePointer(shiftPointerFor(hover, s.mode));
             s.view.shiftkey = true;
+            flagsOfKeys_ |= kShiftKey;
         });
     }
     if (shift == kCtrlKey && (s.mode == ViewKind::Side || s.mode == ViewKind::HTop)) {
         if (!s.view.ctrlkey) area.setMousePointer(kPointerCross);
         s.view.ctrlkey = true;
+        flagsOfKeys_ |= kCtrlKey;
     }
-    if (shift == kAltKey) s.view.altkey = true;
-    shortcut(keyCode, shift);
+    if (shift == kAltKey) {
+        area.setMousePointer(kPointerSizeAll);
+        s.view.altkey = true;
+        flagsOfKeys_ |= kAltKey;
+    }
+}
+
+// The window system reports the modifier keys held with each mouse event,
+// also those whose press or release the drawing area never saw (held while
+// the pointer came in, released in another window).
+void DrawingAreaInput::takeHeldKeys(int shift) {
+    if (anyPartGrabbed(main_.plane())) return;
+    dropFlagsOfKeys(kAllModifierKeys & ~shift);
+    pressModifiers(shift);
+}
+
+void DrawingAreaInput::dropFlagsOfKeys(int keys) {
+    ViewState& view = main_.state().view;
+    keys &= flagsOfKeys_;
+    if (keys & kShiftKey) view.shiftkey = false;
+    if (keys & kCtrlKey) view.ctrlkey = false;
+    if (keys & kAltKey) view.altkey = false;
+    flagsOfKeys_ &= ~keys;
+}
+
+// A drag under way keeps its modifiers to its end, which clears them: a
+// quantity changed halfway would take the other one's start value.
+void DrawingAreaInput::focusLost() {
+    if (flagsOfKeys_ == 0 || anyPartGrabbed(main_.plane())) return;
+    dropFlagsOfKeys(kAllModifierKeys);
+    updateMousePointer();
 }
 
 void DrawingAreaInput::shortcut(int keyCode, int shift) {
