@@ -25,6 +25,7 @@
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/fuselage_sections.h"
 #include "support/pointer_events.h"
 #include "support/popup_menu.h"
 #include "support/project_text.h"
@@ -501,6 +502,68 @@ TEST(TracingPictures, AnAltDragMovesThePictureAlone) {
     EXPECT_EQ(vtop.bitmapPos, movedBy(place, by));
     EXPECT_NE(testing::projectText(e.plane), aircraft);
     EXPECT_FALSE(e.main.state().savedProject);
+}
+
+// In Side with a picture, a handle pressed and released without a move
+// leaves the screen as it was when the tab that follows the grab is open
+// already: each of the fin's corners (the root trailing one also grabs the
+// fuselage's tail), a section line, a section's point, a box's handle. From
+// the wing tab the fin's grab opens the fin's tab, and the Side view is then
+// fitted as with that tab open, to the fin, the panels and the stabiliser
+// too, while the picture keeps its pixels; with Lock Zoom on nothing moves.
+TEST(TracingPictures, AHandlePressedInSideMovesNothingButForTheFinsTab) {
+    PopupEditor e;
+    e.show(ViewKind::Side);
+    e.load(writePicture(e.window.config));
+    const TracingPicture& side = e.picture(ViewKind::Side);
+    ASSERT_TRUE(side.bitmapLoaded);
+    const Point2D place = side.bitmapPos;
+    const VertWingSection& fin = e.plane.fin;
+    const testing::SectionValues second = testing::sectionAt(e.plane.fuselages.current(), 2);
+    const struct Handle {
+        const char* name;
+        ParameterTab tab;
+        double along, up;
+    } handles[] = {
+        {"fin_root_leading", ParameterTab::Fin, fin.pos1, fin.shift},
+        {"fin_root_trailing", ParameterTab::Fin, fin.pos1 + fin.length1, fin.shift},
+        {"fin_tip_trailing", ParameterTab::Fin, fin.pos1 + fin.pos2 + fin.length2, fin.shift + fin.span},
+        {"fin_tip_leading", ParameterTab::Fin, fin.pos1 + fin.pos2, fin.shift + fin.span},
+        {"section_line", ParameterTab::Fuselage, second.pos, second.elevation + second.height / 2},
+        {"section_top", ParameterTab::Fuselage, second.pos, second.elevation + second.height},
+        {"box", ParameterTab::Electronics, 200, e.plane.equipment.box(1).elevation},
+    };
+    const auto pressAndRelease = [&](const Handle& h) {
+        const QPoint at = testing::screenAt(e.view, h.along, h.up, false);
+        e.hover(at);
+        QTest::mousePress(&e.area, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&e.area, Qt::LeftButton, {}, at);
+        EXPECT_EQ(e.main.tab(), h.tab);
+        EXPECT_EQ(side.bitmapPos, place);
+    };
+    for (const Handle& h : handles) {
+        SCOPED_TRACE(h.name);
+        e.show(ViewKind::Side, h.tab);
+        const QImage before = e.area.canvas().image();
+        pressAndRelease(h);
+        EXPECT_TRUE(e.area.canvas().image() == before);
+    }
+
+    const Handle& finCorner = handles[0];
+    e.show(ViewKind::Side, ParameterTab::Wing);
+    const QImage withWingTab = e.area.canvas().image();
+    pressAndRelease(finCorner);
+    const QImage afterPress = e.area.canvas().image();
+    testing::saveOutputPng(afterPress, "drawing_area_side_picture_after_a_fin_press_from_the_wing_tab");
+    EXPECT_FALSE(afterPress == withWingTab);
+    e.show(ViewKind::Side, ParameterTab::Fin);
+    EXPECT_TRUE(afterPress == e.area.canvas().image());
+
+    ASSERT_TRUE(e.choose(e.c.LockZoom));
+    e.show(ViewKind::Side, ParameterTab::Wing);
+    const QImage locked = e.area.canvas().image();
+    pressAndRelease(finCorner);
+    EXPECT_TRUE(e.area.canvas().image() == locked);
 }
 
 // Alt is taken from each press as the window system reports it. Held
