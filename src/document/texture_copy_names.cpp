@@ -93,26 +93,26 @@ public:
                       std::vector<std::string>& errors) {
         std::unique_ptr<AtomicFile> file;  // the new copy, once a free name calls for it
         std::string name = title;
-        for (int number = 2;; name = numberedName(title, number++)) {
-            const fs::path path = naming_.folder / name;
-            NameIs is = examine(path, copy, bytes);
-            for (; is == NameIs::Free; is = examine(path, copy, bytes)) {
-                if (!bytes.bytes()) return {};
-                try {
+        try {
+            for (int number = 2;; name = numberedName(title, number++)) {
+                const fs::path path = naming_.folder / name;
+                NameIs is = examine(path, copy, bytes);
+                for (; is == NameIs::Free; is = examine(path, copy, bytes)) {
+                    if (!bytes.bytes()) return {};
                     if (commitNew(file, path, *bytes.bytes())) {
                         made.push_back(newCopy(path));
                         break;
                     }
-                } catch (const std::exception& error) {
-                    errors.emplace_back(error.what());
-                    return {};
+                    // Another program took the name first: it is looked at again.
                 }
-                // Another program took the name first: it is looked at again.
+                if (is != NameIs::Taken) {
+                    placed_.emplace(sameFileKey(path), copy);
+                    return name;
+                }
             }
-            if (is != NameIs::Taken) {
-                placed_.emplace(sameFileKey(path), copy);
-                return name;
-            }
+        } catch (const std::exception& error) {
+            errors.emplace_back(error.what());
+            return {};
         }
     }
 
@@ -128,7 +128,9 @@ private:
         const fs::file_status status = fs::symlink_status(path, error);
         // A part's image that has gone missing keeps its name for its return.
         if (status.type() == fs::file_type::not_found) return sources_.count(key) ? NameIs::Taken : NameIs::Free;
-        if (error) return NameIs::Taken;
+        // A name the system cannot look at (too long, in a folder the user may
+        // not enter) is no place for the copy, nor is any numbered one after it.
+        if (error) throw WriteError("Could not create " + path.string() + ": " + error.message());
         return bytes.bytes() && fileHoldsBytes(path, *bytes.bytes()) ? NameIs::Holding : NameIs::Taken;
     }
 

@@ -4,8 +4,13 @@
 // name, and a copy already lying there with the very bytes a save would
 // write is shared instead of written again.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +22,11 @@
 #include "document/project_saving.h"
 #include "document/texture_copy_names.h"
 #include "document/vrml_export.h"
+#include "support/child_process.h"
 #include "support/default_aircraft.h"
 #include "support/fake_image_converter.h"
 #include "support/file_calls.h"
+#include "support/ordinary_user.h"
 #include "support/saved_images.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -335,6 +342,53 @@ TEST(TextureCopyRule, ALinkAtACopysNameStaysAndAFailedCopyIsListed) {
     EXPECT_EQ(reopened.fuselages.fuselage(1).texture_filename(), "");
     EXPECT_EQ(f.folder.names(),
               (std::vector<std::string>{"gone.jpg", "plane.flx", "skin.bmp", "skin_2.bmp", "wood.jpg", "wood_2.jpg"}));
+}
+
+// A copy's name that cannot even be looked at leaves the copy out, said
+// so, instead of passing on to the next number for ever: a title as long as
+// a name may be, held by the user's picture, whose numbered names are all
+// too long; a folder the user may not enter, where the project then fails
+// too. Each save runs in a process of its own, ended if it never finishes.
+TEST(TextureCopyRule, ACopyWhoseNameCannotBeLookedAtIsLeftOut) {
+    constexpr unsigned kDeadlineSeconds = 60;
+    constexpr int kNotSaved = testing::ChildProcess::kThrew;
+    constexpr int kFolderOpen = 91;  // the ordinary user could enter the folder: nothing to see
+    struct Case {
+        const char* name;
+        std::string title;
+        bool closedFolder;
+        int exitCode;  // the number of copies listed as failed, or kNotSaved
+    };
+    const Case cases[] = {
+        {"a title as long as a name may be", std::string(251, 'w') + ".jpg", false, 1},
+        {"a folder the user may not enter", "wood.jpg", true, kNotSaved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedFolder f;
+        const std::string image = f.images.write(c.title, "wood");
+        f.converter.addImage(image, 16, 8);
+        f.plane.mainWing.wing(1).setTexture(image);
+        f.folder.write(c.title, "a picture of the user's");
+        if (c.closedFolder) fs::permissions(f.folder.path(), fs::perms::owner_all);
+
+        testing::ChildProcess save([&] {
+            ::alarm(kDeadlineSeconds);
+            std::optional<testing::OrdinaryUser> user;
+            if (c.closedFolder &&
+                (!user.emplace().acting() || ::faccessat(AT_FDCWD, f.folder.path().c_str(), X_OK, AT_EACCESS) == 0)) {
+                std::_Exit(kFolderOpen);
+            }
+            std::_Exit(static_cast<int>(saveProject(f.plane, f.project, f.converter).textureCopyErrors.size()));
+        });
+        const int code = save.wait();
+        if (code == kFolderOpen) continue;
+        EXPECT_EQ(code, c.exitCode);
+        EXPECT_EQ(f.copy(c.title), "a picture of the user's");
+        if (code == c.exitCode && code != kNotSaved) {
+            EXPECT_EQ(f.projectNames(), (std::vector<std::string>{"\"\"", "\"\"", "\"\"", "\"skin.bmp\""}));
+        }
+    }
 }
 
 // The file a save writes has the room first: when it fails while new copies
