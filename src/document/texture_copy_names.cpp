@@ -86,6 +86,8 @@ public:
         });
     }
 
+    bool anyCopy() const { return !sources_.empty(); }
+
     // The name `copy` lies under after this call, empty when it cannot be
     // made or written (the reason goes to `errors`); a copy written anew is
     // added to `made`.
@@ -156,8 +158,10 @@ private:
     std::map<fs::path, CopyOf> placed_;  // copy target -> the copy placed there
 };
 
-TextureCopies::TextureCopies(const Plane& plane, const TextureCopyNaming& naming) : lock_(naming.writtenFile) {
+TextureCopies::TextureCopies(const Plane& plane, const TextureCopyNaming& naming) {
     Places places(plane, naming);
+    // A file without copies has nothing in the folder to share or remove.
+    if (places.anyCopy()) lock_.emplace(naming.writtenFile);
     std::map<std::pair<CopyOf, std::string>, std::string> named;  // a copy under a title -> its name
     std::size_t index = 0;
     forEachTexturedPart(plane, [&](const auto& part) {

@@ -63,7 +63,8 @@ struct TextureCopyNaming {
 // its own, a bitmap copy cannot be told from the user's picture of that name.
 //
 // The folder is held for this save (FolderLock) until the file is written,
-// so no other save takes a new copy that this one may still remove.
+// so no other save takes a new copy that this one may still remove; a file
+// without copies holds nothing.
 class TextureCopies {
 public:
     TextureCopies(const Plane& plane, const TextureCopyNaming& naming);
@@ -110,7 +111,7 @@ private:
     void giveUpNewCopies(const std::string& fileFailure);
     void removeNewCopies();
 
-    FolderLock lock_;
+    std::optional<FolderLock> lock_;
     std::vector<TextureEntry> entries_;
     std::vector<NewCopy> newCopies_;
     std::vector<std::string> errors_;

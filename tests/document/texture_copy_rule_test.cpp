@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_errors.h"
+#include "base/folder_lock.h"
 #include "base/texture_copies.h"
 #include "document/project_reading.h"
 #include "document/project_saving.h"
@@ -451,6 +452,16 @@ TEST(TextureCopyRule, TheFileHasTheRoomBeforeItsCopies) {
             EXPECT_EQ(f.folder.names(), before);
         }
     }
+}
+
+// A file without texture copies has nothing in its folder to share or
+// remove: another save holding the folder does not hold it up.
+TEST(TextureCopyRule, AFileWithoutCopiesDoesNotWaitForTheFolder) {
+    SharedFolder f;
+    const FolderLock otherSave(f.folder.path() / "other.flx");
+    Plane plane = testing::newDefaultPlane();
+    EXPECT_NO_THROW(saveProject(plane, f.project, f.converter));
+    EXPECT_NO_THROW(exportVRML(plane, f.world, f.converter, f.progress));
 }
 
 // A FIFO where a killed save's temporary could lie is never opened, so no
