@@ -20,10 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+template <typename Error = WriteError>
 [[noreturn]] void fail(const char* what, const fs::path& file, int error) {
     std::string name;
     for (const char c : file.string()) name += c == '\0' ? std::string("\\0") : std::string(1, c);
-    throw WriteError(std::string(what) + " " + name + ": " + std::system_category().message(error));
+    throw Error(std::string(what) + " " + name + ": " + std::system_category().message(error));
 }
 
 // The file a save replaces: the target, or the file its chain of symbolic
@@ -262,7 +263,7 @@ void AtomicFile::settle() {
     const bool synced = ::fsync(folderFd) == 0 || errno == EINVAL;
     const int error = errno;
     ::close(folderFd);
-    if (!synced) fail("Could not flush the folder of", target_, error);
+    if (!synced) fail<FolderFlushError>("Could not flush the folder of", target_, error);
     removeAbandonedTemporaries(folder);
 }
 

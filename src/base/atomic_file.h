@@ -46,15 +46,16 @@ public:
     const std::filesystem::path& target() const { return target_; }
 
     // Flushes, closes and puts the file in place; throws WriteError when any
-    // step failed, and then leaves the previous file untouched.
+    // step failed, and then leaves the previous file untouched, but for the
+    // flush of the folder after the rename: that throws FolderFlushError,
+    // with the file in place.
     void commit();
 
     // Flushes the file and gives it `name`, a name in the target's folder,
     // only where no file has that name: no file is ever replaced, even one
     // that another program creates in the meantime. Returns false when a
     // file has it, and the file waits for another name; then closes and
-    // flushes the folder as `commit` does. Throws WriteError when a step
-    // failed.
+    // flushes the folder as `commit` does. Throws as `commit` does.
     bool commitAsNew(const std::filesystem::path& name);
 
 private:

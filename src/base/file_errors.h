@@ -11,6 +11,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file put in place whose folder could not be flushed afterwards: the file
+// is there under its name, which may not yet survive a power cut.
+class FolderFlushError : public WriteError {
+public:
+    using WriteError::WriteError;
+};
+
 // A value or a file that could not be read; carries the file and the line.
 class ReadError : public std::runtime_error {
 public:

@@ -137,13 +137,19 @@ private:
     }
 
     // Writes the copy to its temporary the first time, then gives it the
-    // name `path` unless a file has it; tells whether it did.
+    // name `path` unless a file has it; tells whether it did. A copy whose
+    // folder then fails to flush has its name all the same, and the file
+    // that refers to it, put in place after it, flushes the folder again.
     static bool commitNew(std::unique_ptr<AtomicFile>& file, const fs::path& path, const std::string& bytes) {
         if (!file) {
             file = std::make_unique<AtomicFile>(path, LinkAtTarget::Replace);
             file->stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
-        return file->commitAsNew(path);
+        try {
+            return file->commitAsNew(path);
+        } catch (const FolderFlushError&) {
+            return true;
+        }
     }
 
     static NewCopy newCopy(const fs::path& path) {

@@ -81,11 +81,15 @@ public:
     // be copied (loaded, encoded or written). The file has the room first:
     // when it fails while new copies lie in the folder (they may hold the
     // room it needs), they are removed, their parts lose their names (listed
-    // as left out), and the file is written once more.
+    // as left out), and the file is written once more. A file already in
+    // place when its folder fails to flush keeps the copies it refers to.
     template <typename Write>
     std::vector<std::string> writeReferringFile(Write write) {
         try {
             write();
+        } catch (const FolderFlushError&) {
+            newCopies_.clear();  // kept: the file in place refers to them
+            throw;
         } catch (const WriteError& error) {
             if (newCopies_.empty()) throw;
             giveUpNewCopies(error.what());

@@ -227,6 +227,52 @@ TEST(InterruptedSave, ACopyGivenUpIsNoOtherSavesCopy) {
         testing::showsItsOwnImages(secondProject, {testing::savedVersion(second, images.converter, folder.path())}));
 }
 
+// A file whose name is in place stays there when the flush of its folder
+// then fails: a copy so placed is the project's copy, and the copies of a
+// project so placed stay, even when the project fails to be written again.
+TEST(InterruptedSave, AFolderThatFailsToFlushLosesNoCopyInPlace) {
+    struct Case {
+        const char* name;
+        int failingFlush;  // of the folder's flushes, from the first
+        bool saved;        // or the project is refused its name after that
+    };
+    const Case cases[] = {
+        {"after the copy is named", 1, true},
+        {"after the project is named", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        Images images;
+        const fs::path project = folder.path() / "plane.flx";
+        saveProject(images.aircraft(600, images.wood), project, images.converter);
+        images.converter.addImage(images.wood, 32, 8);  // a new copy of the wing's image, under "wood_2.jpg"
+        const Plane next = images.aircraft(700, images.wood);
+        const SavedVersion saved = testing::savedVersion(next, images.converter, folder.path());
+        const std::string folderName = fs::canonical(folder.path()).string();
+        int flushes = 0;
+        const auto failAfterTheFlush = [&](const testing::FileCall& call) {
+            if (call.name == "fsync" && call.path == folderName && ++flushes == c.failingFlush) return EIO;
+            const bool renamesProject = call.name == "rename" && call.to == project.string();
+            return renamesProject && !c.saved && flushes >= c.failingFlush ? EIO : 0;
+        };
+
+        std::optional<ProjectSaveResult> result;
+        {
+            const testing::WatchedFileCalls watch({.refuse = failAfterTheFlush});
+            try {
+                result = saveProject(next, project, images.converter);
+            } catch (const WriteError&) {
+            }
+        }
+
+        EXPECT_EQ(result.has_value(), c.saved);
+        EXPECT_TRUE(!result || result->textureCopyErrors.empty());
+        EXPECT_TRUE(testing::showsItsOwnImages(project, {saved}));
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"plane.flx", "skin.bmp", "wood.jpg", "wood_2.jpg"}));
+    }
+}
+
 // A copy too large for the disk is left out and said so, and the project
 // shows its part without texture, not the previous version's image.
 TEST(InterruptedSave, ACopyLeftOutLeavesItsPartWithoutTexture) {
