@@ -13,7 +13,8 @@
 namespace ferlo {
 
 // What an export could not do: one message for each texture image that could
-// not be loaded or copied (its part gets no copy and no texture url). The world file itself is written all the same.
+// not be loaded or copied (its part gets no copy and no texture url). The
+// world file itself is written all the same.
 struct VrmlExportResult {
     std::vector<std::string> textureCopyErrors;
 };
