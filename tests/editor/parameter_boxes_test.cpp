@@ -1,5 +1,5 @@
 // What a parameter box shows when its text sets nothing, on every kind of
-// tab.
+// tab, and that the text it shows never rounds its part.
 
 #include <cmath>
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
 #include "support/panel_typing.h"
+#include "support/pointer_events.h"
 #include "support/snapshot.h"
 
 namespace ferlo {
@@ -41,7 +43,7 @@ int redPixels(QLineEdit* box) {
 // with a red frame and a tooltip giving the reason. A text of which only
 // the leading number is read sets that number and gets the same frame, its
 // tooltip naming the value read. Enter, or leaving the box, shows again
-// what the part holds, unmarked.
+// what the part holds, unmarked; a text applied whole stays as typed.
 TEST(ParameterBoxes, ATextThatSetsNothingIsShownAsNotApplied) {
     testing::EditorWindow editor;
     MainWindow& main = editor.start();
@@ -76,7 +78,7 @@ TEST(ParameterBoxes, ATextThatSetsNothingIsShownAsNotApplied) {
          "Applied as 1: only the number at the start is read, \",5\" is left out. The decimal separator is a point.",
          false, "1"},
         {ParameterTab::Wing, "ThicknessBText", "1e12", [&] { return plane.mainWing.wing(1).thickness1; }, 1e12, "",
-         true, QString::fromStdString(formatNumber(1e12))},
+         true, "1e12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -158,6 +160,56 @@ TEST(ParameterBoxes, ARefusedTextLeavesThePartAndTheDrawingAsBefore) {
         EXPECT_EQ(c.field(), before);
         EXPECT_EQ(box->text(), shown);
     }
+}
+
+// The text a length box shows is rounded down to whole millimetres; it
+// never rounds the part. A text typed and applied whole stays as typed
+// after Enter, a second Enter and leaving the box, and the part keeps the
+// very value typed. A box the user has not edited since it was filled, as
+// a drag fills it, commits nothing on Enter.
+TEST(ParameterBoxes, TheTextShownNeverRoundsThePart) {
+    testing::DrawingAreaEditor e;
+    ASSERT_TRUE(e.ready);
+    ASSERT_TRUE(e.window.activate());
+    e.show(ViewKind::VTop);
+    SymWingSections& panel = e.plane.mainWing.wing(1);
+    auto* chord = e.main.findChild<QLineEdit*>("LengthBText");
+    ASSERT_NE(chord, nullptr);
+    const auto enterAgain = [](QLineEdit* box) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    for (const char* typed : {"12.5", "-0.00004", "5e-324"}) {
+        SCOPED_TRACE(typed);
+        const double value = parseNumber(typed).value();
+        testing::typeOver(chord, QString::fromLatin1(typed));
+        QTest::keyClick(chord, Qt::Key_Return);
+        EXPECT_EQ(panel.length1, value);
+        EXPECT_EQ(chord->text().toStdString(), typed);
+        QTest::keyClick(chord, Qt::Key_Return);
+        e.area.setFocus();
+        EXPECT_EQ(chord->text().toStdString(), typed);
+        enterAgain(chord);
+        EXPECT_EQ(panel.length1, value);
+        EXPECT_EQ(chord->text().toStdString(), typed);
+    }
+
+    // The tip dragged aft to a position the box shows rounded down.
+    const QPoint tip =
+        testing::screenAt(e.view, panel.shift + panel.span, panel.pos1 + panel.pos2 + panel.length2 / 2, true);
+    e.hover(tip);
+    ASSERT_TRUE(panel.selected);
+    e.drag(tip, {0, 15});
+    const double dragged = panel.pos2;
+    ASSERT_NE(dragged, std::floor(dragged));
+    auto* tipPos = e.main.findChild<QLineEdit*>("PosEText");
+    ASSERT_EQ(tipPos->text().toStdString(), Formatter(dragged, e.plane.units).toStdString());
+    e.main.state().savedProject = true;
+    enterAgain(tipPos);
+    EXPECT_EQ(panel.pos2, dragged);
+    EXPECT_EQ(tipPos->text().toStdString(), Formatter(dragged, e.plane.units).toStdString());
+    EXPECT_TRUE(e.main.state().savedProject);
+    testing::saveOutputPng(e.main.controls().Parameters->grab().toImage(), "parameter_box_after_a_drag_and_enter");
 }
 
 }  // namespace

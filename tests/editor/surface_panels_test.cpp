@@ -151,7 +151,8 @@ TEST(SurfacePanels, EachEditCommitsWhatTheBoxShows) {
 // A committed wing shift refills the wing tab (the overall span follows it)
 // but leaves the shift box as typed, so a decimal point survives. The
 // stabiliser's shift refills nothing: its span box keeps the overall span,
-// and committing that again keeps the tips where they were.
+// Enter there commits nothing (the box was not edited), and typing that
+// overall span again keeps the tips where they were.
 TEST(SurfacePanels, ShiftCommitsAndTheOverallSpan) {
     Editor e;
     SymWingSections& panel = e.plane.mainWing.wing(1);
@@ -172,6 +173,8 @@ TEST(SurfacePanels, ShiftCommitsAndTheOverallSpan) {
     typeOver(e.stab.boxes.Shift, "30");
     EXPECT_EQ(e.stab.boxes.Span->text(), "500");
     QTest::keyClick(e.stab.boxes.Span, Qt::Key_Return);
+    EXPECT_EQ(e.plane.stab.span, 250);
+    typeOver(e.stab.boxes.Span, "500");
     EXPECT_EQ(e.plane.stab.span, 220);
     EXPECT_EQ(e.plane.stab.shift, 30);
 

@@ -14,11 +14,12 @@ namespace ferlo {
 FieldTable::FieldTable(Editor& main, std::vector<Field> fields) : main_(main), fields_(std::move(fields)) {
     for (std::size_t row = 0; row < fields_.size(); ++row) {
         QLineEdit* box = fields_[row].box;
-        const auto run = [this, row] { commit(row); };
-        connections_.push_back(QObject::connect(box, &QLineEdit::textEdited, box, run));
-        connections_.push_back(QObject::connect(box, &QLineEdit::returnPressed, box, run));
+        connections_.push_back(QObject::connect(box, &QLineEdit::textEdited, box, [this, row] { commit(row); }));
+        connections_.push_back(QObject::connect(box, &QLineEdit::returnPressed, box, [this, row, box] {
+            if (box->isModified()) commit(row);
+        }));
         connections_.push_back(QObject::connect(box, &QLineEdit::editingFinished, box,
-                                                [this, row] { skipOnFailure([&] { show(row); }); }));
+                                                [this, row] { skipOnFailure([&] { finish(row); }); }));
     }
 }
 
@@ -62,6 +63,33 @@ void FieldTable::fill() {
     }
 }
 
+namespace {
+
+// A number wider than its box shows its start, its leading digits; the box
+// the user types in keeps the cursor where it is.
+void showStartUnlessTyping(QLineEdit* box) {
+    if (!box->hasFocus()) box->setCursorPosition(0);
+}
+
+}  // namespace
+
+void FieldTable::finish(std::size_t row) {
+    QLineEdit* box = fields_[row].box;
+    const bool typedHere = typing_ && typing_->row == row;
+    // A marked text gives way to what the part holds.
+    if (typedHere && !typing_->appliedWhole) {
+        show(row);
+        return;
+    }
+    // A text applied whole stays as typed; Enter commits it again only once
+    // it is edited.
+    if (typedHere) {
+        typing_.reset();
+        box->setModified(false);
+    }
+    showStartUnlessTyping(box);
+}
+
 void FieldTable::show(std::size_t row) {
     const Field& field = fields_[row];
     if (typing_ && typing_->row == row) typing_.reset();
@@ -71,9 +99,9 @@ void FieldTable::show(std::size_t row) {
         const QSignalBlocker quiet(field.box);
         field.box->setText(text);
     }
-    // A number wider than its box shows its start, its leading digits;
-    // the box the user types in keeps the cursor where it is.
-    if (!field.box->hasFocus()) field.box->setCursorPosition(0);
+    // Enter commits this text only once the user has edited it.
+    field.box->setModified(false);
+    showStartUnlessTyping(field.box);
 }
 
 void FieldTable::commit(std::size_t row) {
@@ -98,6 +126,7 @@ void FieldTable::commit(std::size_t row) {
         return Effects::Edited | field.after;
     });
     committing_ = nullptr;
+    if (typing_ && typing_->row == row) typing_->appliedWhole = number.value && number.remark.isEmpty();
     markRemark(field.box, number.remark);
 }
 

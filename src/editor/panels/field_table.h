@@ -42,16 +42,20 @@ struct Field {
 };
 
 // The numeric boxes of one parameter tab as one table. A box commits the
-// text it shows after every edit the user makes and on Enter: the number
-// the text starts with is set through the edit path: the project marked
-// unsaved and the drawing area refreshed. A text that sets nothing (no
-// leading number, a value beyond what a project file holds or the field
-// takes) puts back what the part held before the text was typed, and is
-// shown as not applied: a red frame, and a tooltip saying why. A text of
-// which only the leading number is read ("12abc") sets it and gets the same
-// frame, its tooltip naming the value read. On Enter and when the box loses
-// the focus it shows again what its part holds, unmarked. A box without the
-// focus shows a number wider than itself from its start.
+// text it shows after every edit the user makes, and on Enter once the user
+// has edited it: the number the text starts with is set through the edit
+// path: the project marked unsaved and the drawing area refreshed. Enter in
+// a box the user has not edited since it last showed its part commits
+// nothing: the text shown (a length rounded down to whole millimetres) never
+// rounds the part. A text that sets nothing (no leading number, a value
+// beyond what a project file holds or the field takes) puts back what the
+// part held before the text was typed, and is shown as not applied: a red
+// frame, and a tooltip saying why. A text of which only the leading number
+// is read ("12abc") sets it and gets the same frame, its tooltip naming the
+// value read. On Enter and when the box loses the focus, a text that set
+// its number whole stays as the user typed it ("12.5"); a marked one shows
+// again what its part holds, unmarked. A box without the focus shows a
+// number wider than itself from its start.
 // Filling writes every box from its getter and never writes to the model;
 // a fill that a box's own commit causes leaves that box as the user typed it.
 class FieldTable {
@@ -67,18 +71,22 @@ public:
 
 private:
     void commit(std::size_t row);
+    // Enter, or the focus gone: the typing in the box ends.
+    void finish(std::size_t row);
     // The box shows its part's value, marked as applied; what the user
     // types next starts from that value.
     void show(std::size_t row);
 
     Editor& main_;
     std::vector<Field> fields_;
-    // The box being typed in (its row) and the part's value before its
-    // text: from its first commit after it last showed its part, until it
-    // shows it again or another box of the table commits.
+    // The box being typed in (its row), the part's value before its text,
+    // and whether its last commit set the number its whole text is: from
+    // its first commit after it last showed its part, until the typing ends
+    // or another box of the table commits.
     struct Typing {
         std::size_t row;
         double before;
+        bool appliedWhole = false;
     };
     std::optional<Typing> typing_;
     std::vector<QMetaObject::Connection> connections_;
