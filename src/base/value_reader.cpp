@@ -66,10 +66,7 @@ std::int32_t ValueReader::readInt32() {
 
 std::int16_t ValueReader::readCount(const CountRule& rule) {
     const std::int16_t count = readInt16();
-    if (!rule.allows(count)) {
-        fail(std::string("the ") + rule.what + " " + std::to_string(count) + " is not between " +
-             std::to_string(rule.least) + " and " + std::to_string(rule.most));
-    }
+    if (!rule.allows(count)) fail(rule.refusal(count));
     return count;
 }
 

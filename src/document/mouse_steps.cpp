@@ -43,8 +43,9 @@ void drawFuselagesHTop(Plane& plane, const ViewContext& ctx, const ViewParts& pa
 }
 
 // The Ctrl section edit right after the current fuselage's hit test: a hit
-// in a gap inserts a section at the mouse-down point (while the fuselages'
-// mesh points fit with it) and redraws the fuselages; a hit on a section
+// in a gap inserts a section at the mouse-down point (unless the fuselage
+// can take no section more: FuselageList::sectionInsertRefusal) and redraws
+// the fuselages; a hit on a section
 // line removes that section (a fuselage of two sections keeps both), clears
 // the drawing surface and redraws the fuselages. The fuselage is idle
 // afterwards.
@@ -55,12 +56,10 @@ SectionEdit editSections(Plane& plane, const ViewContext& ctx, std::int32_t gap,
     if (!ctx.view.ctrlkey || !currentShown(plane.fuselages)) return SectionEdit::None;
     SectionEdit edit = SectionEdit::None;
     if (f.paint == gap) {
-        const FuselageList& list = plane.fuselages;
-        if (list.meshPointsFitWith(list.currentFuselage, f.nb_sections + 1, f.nb_cross)) {
-            f.insertSection(ctx.view);
-        }
+        const bool takesOne = plane.fuselages.sectionInsertRefusal().empty();
+        if (takesOne) f.insertSection(ctx.view);
         drawFuselages(plane, ctx, ViewParts::all(), plain);
-        edit = SectionEdit::Inserted;
+        edit = takesOne ? SectionEdit::Inserted : SectionEdit::Refused;
     } else if (f.paint == sectionLine) {
         f.removeSection();
         ctx.canvas.clear();

@@ -11,8 +11,10 @@
 
 namespace ferlo {
 
-// What a mouse-down's Ctrl section edit did in the Side or HTop view.
-enum class SectionEdit { None, Inserted, Removed };
+// What a mouse-down's Ctrl section edit did in the Side or HTop view;
+// `Refused`: a section was to be inserted into a fuselage that can take no
+// section more (FuselageList::sectionInsertRefusal says why).
+enum class SectionEdit { None, Inserted, Removed, Refused };
 
 // What the last hover steps found under the pointer for each part a view
 // edits, so that a hover step draws again only the parts whose highlight

@@ -46,30 +46,47 @@ void FuselageList::initFuselages(LengthUnit units, const ColorRGB& defaultColor)
 }
 
 bool FuselageList::addFuselage(bool ctrlkey_tab, LengthUnit units, const ColorRGB& defaultColor) {
-    const int i = nbFuselages() + 1;
-    if (!kFuselageCount.allows(i)) return false;
-    // The bound is asked with the new fuselage's counts before it is made:
-    // making a copy leaves the current one with another section selected.
-    const int sections = ctrlkey_tab ? current().nb_sections : MeshSections::kDefaultSectionCount;
-    const int points = ctrlkey_tab ? current().nb_cross : MeshSections::kDefaultCrossPoints;
-    if (!meshPointsFitWith(i, sections, points)) return false;
+    if (!additionRefusal(ctrlkey_tab).empty()) return false;
     // Made before the list grows, so that a copy is of the fuselage current until now.
     MeshSections added = MeshSections::newFuselage(ctrlkey_tab, current(), units, defaultColor);
-    entries.push_back(newEntry(std::move(added), i));
+    entries.push_back(newEntry(std::move(added), nbFuselages() + 1));
     currentFuselage = nbFuselages();
     return true;
+}
+
+std::string FuselageList::additionRefusal(bool copy) const {
+    const int i = nbFuselages() + 1;
+    if (!kFuselageCount.allows(i)) return kFuselageCount.refusal(i);
+    // The bound is asked with the new fuselage's counts before it is made:
+    // making a copy leaves the current one with another section selected.
+    const int sections = copy ? current().nb_sections : MeshSections::kDefaultSectionCount;
+    const int points = copy ? current().nb_cross : MeshSections::kDefaultCrossPoints;
+    return meshPointsRefusalWith(i, sections, points);
+}
+
+std::string FuselageList::sectionInsertRefusal() const {
+    const MeshSections& f = current();
+    const int sections = f.nb_sections + 1;
+    if (!MeshSections::kSectionCount.allows(sections)) return MeshSections::kSectionCount.refusal(sections);
+    return meshPointsRefusalWith(currentFuselage, sections, f.nb_cross);
 }
 
 std::int64_t FuselageList::meshPointsOf(const MeshSections& fuselage) {
     return std::int64_t{fuselage.nb_sections} * fuselage.nb_cross;
 }
 
-bool FuselageList::meshPointsFitWith(int i, int sections, int points) const {
+std::string FuselageList::meshPointsAndBound(const std::string& total) {
+    return total + " mesh points (sections x outline points) in all; a project holds at most " +
+           std::to_string(kMaxMeshPoints);
+}
+
+std::string FuselageList::meshPointsRefusalWith(int i, int sections, int points) const {
     std::int64_t total = std::int64_t{sections} * points;
     for (int k = 1; k <= nbFuselages(); ++k) {
         if (k != i) total += meshPointsOf(fuselage(k));
     }
-    return meshPointsFit(total);
+    if (meshPointsFit(total)) return {};
+    return "the fuselages would hold " + meshPointsAndBound(std::to_string(total));
 }
 
 bool FuselageList::removeLastFuselage() {

@@ -50,11 +50,24 @@ public:
     // saved, the outline point box, a section inserted, a fuselage added):
     // `total` mesh points fit within kMaxMeshPoints.
     static bool meshPointsFit(std::int64_t total) { return total <= kMaxMeshPoints; }
+    // The end of every refusal of mesh points beyond the bound, after what
+    // the fuselages do ("hold", "ask for"): `total` and the bound, "2000100
+    // mesh points (sections x outline points) in all; a project holds at
+    // most 2000000".
+    static std::string meshPointsAndBound(const std::string& total);
     // The mesh points of a fuselage.
     static std::int64_t meshPointsOf(const MeshSections& fuselage);
-    // Whether the mesh points of all fuselages fit with fuselage `i` at
-    // `sections` x `points` (i = nbFuselages() + 1: with one more fuselage).
-    bool meshPointsFitWith(int i, int sections, int points) const;
+    // Why fuselage `i` cannot have `sections` x `points` (i = nbFuselages()
+    // + 1: one more fuselage): the mesh points of all fuselages would not
+    // fit; empty when they fit.
+    std::string meshPointsRefusalWith(int i, int sections, int points) const;
+    // Why no fuselage can be added (`copy`: a copy of the current one), in
+    // the words the project reader refuses its count or mesh points with;
+    // empty when one can.
+    std::string additionRefusal(bool copy) const;
+    // Why the current fuselage can take no section more (its section count,
+    // the mesh points of all fuselages), likewise; empty when it can.
+    std::string sectionInsertRefusal() const;
 
     // The fuselage the editor works on, 1 to nbFuselages(). Only the user
     // moves it (fuselage panel, fuselage manager); a loop over the fuselages
@@ -92,7 +105,8 @@ public:
     // made current. With Ctrl (`ctrlkey_tab`) it is a copy of the fuselage
     // current until then (which is left with its last section selected),
     // otherwise a default fuselage in `units`. False, and nothing changes,
-    // when the list is full or the new fuselage's mesh points would not fit.
+    // when the list is full or the new fuselage's mesh points would not fit
+    // (additionRefusal says why).
     bool addFuselage(bool ctrlkey_tab, LengthUnit units, const ColorRGB& defaultColor);
     // Its Minus button, once the user has agreed: with more than one
     // fuselage the last one is removed and the new last one made current;

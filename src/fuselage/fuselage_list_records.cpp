@@ -9,16 +9,6 @@
 
 namespace ferlo {
 
-namespace {
-
-// The size asked for and the limit, for a refusal.
-std::string meshPointsAndBound(const std::string& size) {
-    return size + " mesh points (sections x outline points) in all; a project holds at most " +
-           std::to_string(FuselageList::kMaxMeshPoints);
-}
-
-}  // namespace
-
 void FuselageList::saveFuselages(ValueWriter& out) const {
     std::int64_t meshPoints = 0;
     for (const Entry& e : entries) meshPoints += meshPointsOf(e.fuselage);

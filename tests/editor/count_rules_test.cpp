@@ -2,7 +2,8 @@
 // box, a Plus or Minus button, a Ctrl-click in a view, an airfoil import) and
 // the project reader ask the same rule. So the editor goes up to the rule's
 // edge and no further, what it made there saves and reads back, and the
-// reader takes a count up to the edge and refuses the next.
+// reader takes a count up to the edge and refuses the next. A Plus or a
+// Ctrl-click refused at the edge says why, in the reader's words.
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include "editor/panels/wing_panel.h"
 #include "support/drawing_area_editor.h"
 #include "support/fake_image_converter.h"
+#include "support/message_png.h"
 #include "support/panel_typing.h"
 #include "support/pointer_events.h"
 #include "support/record_io.h"
@@ -43,12 +46,14 @@ using Editor = testing::DrawingAreaEditor;
 
 QPushButton& button(Editor& e, const char* name) { return *e.main.findChild<QPushButton*>(QString::fromLatin1(name)); }
 
-// A press of the fuselage panel's Plus, which acts on the press.
-void pressFuselagePlus(Editor& e) {
+// A press of the fuselage panel's Plus, which acts on the press; with Ctrl
+// the new fuselage is a copy of the current one.
+void pressFuselagePlus(Editor& e, Qt::KeyboardModifiers modifiers = {}) {
     QPushButton& plus = button(e, "IndexFusPlusButton");
-    QTest::mousePress(&plus, Qt::LeftButton);
-    QTest::mouseRelease(&plus, Qt::LeftButton);
+    QTest::mousePress(&plus, Qt::LeftButton, modifiers);
+    QTest::mouseRelease(&plus, Qt::LeftButton, modifiers);
 }
+void pressFuselagePlusWithCtrl(Editor& e) { pressFuselagePlus(e, Qt::ControlModifier); }
 
 // The count typed into the outline point box and entered.
 void typeOutlinePoints(Editor& e, int count) {
@@ -128,6 +133,11 @@ struct CountRow {
     // does not meet alone.
     std::optional<CountReading> reading;
     CountRule rule{};
+    // The message of the step beyond: what was not done, then why, in the
+    // words of the reader's refusal of that count, or else in `why`; none
+    // for a step that shows no message.
+    const char* notDone = nullptr;
+    std::string why{};
 };
 
 int panels(const Plane& p) { return p.mainWing.nbWings; }
@@ -149,6 +159,22 @@ void setFuselages(Plane& plane, int count) {
     while (plane.fuselages.nbFuselages() < count) {
         plane.fuselages.addFuselage(false, plane.units, plane.defaultColor);
     }
+}
+
+// Fuselages of `sections` x `points` each, as a file may bring them, the
+// last one current; the Side view shows them.
+void setMeshes(Editor& e, const std::vector<std::pair<int, int>>& meshes) {
+    const int count = static_cast<int>(meshes.size());
+    setFuselages(e.plane, count);
+    for (int i = 1; i <= count; ++i) {
+        e.plane.fuselages.currentFuselage = static_cast<std::int16_t>(i);
+        setSections(e.plane, meshes[i - 1].first);
+        MeshSections& f = e.plane.fuselages.current();
+        f.nb_cross = static_cast<std::int16_t>(meshes[i - 1].second);
+        f.initArrays();
+    }
+    e.show(ViewKind::Side, ParameterTab::Fuselage);
+    e.main.panels().updateFuselageInterface();
 }
 
 // A list of the project file, read onto a new aircraft: its count comes first.
@@ -183,18 +209,26 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
             total += FuselageList::meshPointsOf(p.fuselages.fuselage(i));
         return static_cast<int>(total);
     };
+    const int meshMost = static_cast<int>(FuselageList::kMaxMeshPoints);
+    // The bound refusing `beyond` mesh points in all.
+    const auto meshWords = [](int beyond) {
+        return "the fuselages would hold " + std::to_string(beyond) +
+               " mesh points (sections x outline points) in all; a project holds at most " +
+               std::to_string(FuselageList::kMaxMeshPoints);
+    };
     return {
         {"wing panels, Plus", ParameterTab::Wing, MainWing::kPanelCount.most,
          [](Editor& e) { setPanels(e.plane, MainWing::kPanelCount.most - 1); }, click("IndexWingPlusButton"),
          click("IndexWingPlusButton"), panels, countList([](Plane& p, ValueReader& in) { p.mainWing.readWings(in); }),
-         MainWing::kPanelCount},
+         MainWing::kPanelCount, "The panel was not added"},
         {"wing panels, Minus", ParameterTab::Wing, MainWing::kPanelCount.least,
          [](Editor& e) { setPanels(e.plane, 2); }, click("IndexWingMinusButton"), click("IndexWingMinusButton"), panels,
          std::nullopt},
         {"fuselages, Plus", ParameterTab::Fuselage, FuselageList::kFuselageCount.most,
-         [](Editor& e) { setFuselages(e.plane, FuselageList::kFuselageCount.most - 1); }, pressFuselagePlus,
-         pressFuselagePlus, fuselages, countList([](Plane& p, ValueReader& in) { p.fuselages.readFuselages(in); }),
-         FuselageList::kFuselageCount},
+         [](Editor& e) { setFuselages(e.plane, FuselageList::kFuselageCount.most - 1); },
+         [](Editor& e) { pressFuselagePlus(e); }, [](Editor& e) { pressFuselagePlus(e); }, fuselages,
+         countList([](Plane& p, ValueReader& in) { p.fuselages.readFuselages(in); }), FuselageList::kFuselageCount,
+         "The fuselage was not added"},
         {"fuselages, Minus", ParameterTab::Fuselage, FuselageList::kFuselageCount.least,
          [](Editor& e) {
              setFuselages(e.plane, 2);
@@ -204,7 +238,8 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
         {"equipment boxes, Plus", ParameterTab::Electronics, Equipment::kBoxCount.most,
          [](Editor& e) { e.plane.equipment.resizeEquipment(Equipment::kBoxCount.most - 1, e.plane.units); },
          click("IndexServoPlusButton"), click("IndexServoPlusButton"), boxes,
-         countList([](Plane& p, ValueReader& in) { p.equipment.readEquipment(in); }), Equipment::kBoxCount},
+         countList([](Plane& p, ValueReader& in) { p.equipment.readEquipment(in); }), Equipment::kBoxCount,
+         "The box was not added"},
         {"equipment boxes, Minus", ParameterTab::Electronics, Equipment::kBoxCount.least,
          [](Editor& e) { e.plane.equipment.resizeEquipment(2, e.plane.units); }, click("IndexServoMinusButton"),
          click("IndexServoMinusButton"), boxes, std::nullopt},
@@ -222,7 +257,7 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
              e.show(ViewKind::Side, ParameterTab::Fuselage);
          },
          [](Editor& e) { ctrlClickSide(e, 400); }, [](Editor& e) { ctrlClickSide(e, 600); }, sections,
-         fuselageReading("Fuselage\r\n", 2), MeshSections::kSectionCount},
+         fuselageReading("Fuselage\r\n", 2), MeshSections::kSectionCount, "The section was not inserted"},
         {"mesh points of all fuselages, the outline point box", ParameterTab::Fuselage,
          static_cast<int>(FuselageList::kMaxMeshPoints),
          [=](Editor& e) {
@@ -238,6 +273,21 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
          },
          [=](Editor& e) { typeOutlinePoints(e, meshEdgePoints); },
          [=](Editor& e) { typeOutlinePoints(e, meshEdgePoints + 1); }, meshPoints, std::nullopt},
+        // A section more brings the current fuselage's 1000 outline points;
+        // its section count has room.
+        {"mesh points of all fuselages, Ctrl-click in a gap", ParameterTab::Fuselage, meshMost,
+         [=](Editor& e) {
+             setMeshes(e, {{sectionsMost, crossMost}, {500, crossMost}, {499, crossMost}});
+         },
+         [](Editor& e) { ctrlClickSide(e, 400); }, [](Editor& e) { ctrlClickSide(e, 600); }, meshPoints, std::nullopt,
+         CountRule{}, "The section was not inserted", meshWords(meshMost + crossMost)},
+        // The copy of a fuselage of fewer sections than a new one has.
+        {"mesh points of all fuselages, Ctrl+Plus", ParameterTab::Fuselage, meshMost,
+         [=](Editor& e) {
+             setMeshes(e, {{sectionsMost, crossMost}, {sectionsMost, crossMost - 4}, {2, crossMost}});
+         },
+         pressFuselagePlusWithCtrl, pressFuselagePlusWithCtrl, meshPoints, std::nullopt, CountRule{},
+         "The fuselage was not added", meshWords(meshMost + 2 * crossMost)},
         {"airfoil points, import", ParameterTab::Wing, kAirfoilPointCount.most, [](Editor&) {},
          [&dir](Editor& e) { importAirfoil(e, dir, kAirfoilPointCount.most); },
          [&dir](Editor& e) { importAirfoil(e, dir, kAirfoilPointCount.most + 1); }, airfoilPoints,
@@ -246,14 +296,15 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
     };
 }
 
-// Whether reading a count of `n` stops at the count's line.
-bool countRefused(const CountReading& reading, int n) {
+// Why reading a count of `n` stops at the count's line; nothing when it
+// does not stop there.
+std::optional<std::string> readingRefusal(const CountReading& reading, int n) {
     try {
         testing::readLines(reading.text(n), reading.read);
     } catch (const ReadError& error) {
-        return error.line() == reading.countLine;
+        if (error.line() == reading.countLine) return error.reason();
     }
-    return false;
+    return std::nullopt;
 }
 
 TEST(CountRules, TheEditorAndTheReaderMeetEachCountsRuleAtItsEdges) {
@@ -266,9 +317,21 @@ TEST(CountRules, TheEditorAndTheReaderMeetEachCountsRuleAtItsEdges) {
         row.prepare(e);
         row.toEdge(e);
         ASSERT_EQ(row.count(e.plane), row.edge);
+        const std::vector<QString>& warnings = e.window.dialogs.warnings;
+        ASSERT_TRUE(warnings.empty()) << warnings.front().toStdString();
         row.beyond(e);
         EXPECT_EQ(row.count(e.plane), row.edge) << "the editor went past the edge";
-        testing::saveOutputPng(e.main.grab().toImage(), "count_rules_" + std::to_string(++shown));
+        const std::string png = "count_rules_" + std::to_string(++shown);
+        testing::saveOutputPng(e.main.grab().toImage(), png);
+        if (row.notDone != nullptr) {
+            const std::string why = row.reading ? readingRefusal(*row.reading, row.edge + 1).value_or("") : row.why;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !warnings.empty(); })) << "nothing said";
+            const std::string message = row.notDone + (": " + why + ".");
+            std::vector<std::string> said;
+            for (const QString& warning : warnings) said.push_back(warning.toStdString());
+            EXPECT_EQ(said, std::vector<std::string>{message});
+            testing::saveWarningPng(QString::fromStdString(message), png + "_message");
+        }
 
         // What the editor made at the edge saves and reads back.
         const std::filesystem::path file = dir.path() / "edge.flx";
@@ -283,7 +346,8 @@ TEST(CountRules, TheEditorAndTheReaderMeetEachCountsRuleAtItsEdges) {
         if (row.reading) {
             const int least = row.rule.least, most = row.rule.most;
             const std::pair<int, bool> counts[] = {{least - 1, true}, {least, false}, {most, false}, {most + 1, true}};
-            for (const auto& [n, refused] : counts) EXPECT_EQ(countRefused(*row.reading, n), refused) << n;
+            for (const auto& [n, refused] : counts)
+                EXPECT_EQ(readingRefusal(*row.reading, n).has_value(), refused) << n;
         }
     }
 }

@@ -11,6 +11,8 @@
 
 #include "document/plane.h"
 #include "editor/commands/failure_rule.h"
+#include "editor/commands/refusal_message.h"
+#include "editor/commands/release_warning.h"
 #include "editor/drawing/tracing_pictures.h"
 #include "editor/window/editor.h"
 #include "editor/window/main_controls.h"
@@ -60,7 +62,8 @@ void DrawingAreaInput::paintViewIfGone() {
 // a picture the press starts the picture's drag and grabs no part, whatever
 // outline lies under the pointer. Otherwise the parts take their hit codes
 // and the parameter tab follows the grab. A Ctrl section edit shows its
-// section in the fuselage tab; a view it cleared is drawn whole.
+// section in the fuselage tab; a view it cleared is drawn whole; a section
+// the fuselage cannot take is refused with a message once the button is up.
 void DrawingAreaInput::mouseDown(int button, int shift, double x, double y) {
     takeHeldKeys(shift);
     EditorState& s = main_.state();
@@ -80,12 +83,19 @@ void DrawingAreaInput::mouseDown(int button, int shift, double x, double y) {
         return;
     }
     const std::optional<SelectedSection> before = selectedSection();
+    SectionEdit edit = SectionEdit::None;
     main_.edit(
         [&] {
-            if (m.mouseDown(x, y) == SectionEdit::None) return Effects::None;
+            edit = m.mouseDown(x, y);
+            if (edit == SectionEdit::None) return Effects::None;
             return fuselageTabRefill(before) | when(button == kLeftButton, Effects::Render3D);
         },
         Effects::Unsaved);
+    if (edit == SectionEdit::Refused) {
+        warnAfterRelease(
+            *c.DrawArea, main_.dialogs(),
+            refusalMessage("The section was not inserted", main_.plane().fuselages.sectionInsertRefusal()));
+    }
     followGrabWithTab();
     // A section removed clears the area: it is drawn whole now, not only
     // at the next move.

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 
 #include "document/plane.h"
+#include "editor/commands/refusal_message.h"
+#include "editor/commands/user_dialogs.h"
 #include "editor/panels/field_table.h"
 #include "editor/window/editor.h"
 #include "editor/window/main_controls.h"
@@ -168,7 +170,12 @@ void EquipmentPanel::IndexServosScroll_Change() {
 
 void EquipmentPanel::IndexServoPlusButton_Click() {
     Plane& plane = main_.plane();
-    main_.edit([&] { return when(plane.equipment.addBox(plane.units), Effects::Edited); }, Effects::RefillEquipmentTab);
+    Equipment& equipment = plane.equipment;
+    if (const int count = equipment.nbBoxes + 1; !Equipment::kBoxCount.allows(count)) {
+        main_.dialogs().warning(refusalMessage("The box was not added", Equipment::kBoxCount.refusal(count)));
+        return;
+    }
+    main_.edit([&] { return when(equipment.addBox(plane.units), Effects::Edited); }, Effects::RefillEquipmentTab);
 }
 
 void EquipmentPanel::IndexServoMinusButton_Click() {

@@ -45,7 +45,8 @@ public:
 
     // The current box follows the scroll bar, also while its thumb is dragged.
     void IndexServosScroll_Change();
-    // Appends a default box and makes it current.
+    // Appends a default box and makes it current; at the most boxes there
+    // are, says why there is none more.
     void IndexServoPlusButton_Click();
     // Removes the last box (never the only one) and makes the new last current.
     void IndexServoMinusButton_Click();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 
 #include "document/plane.h"
 #include "editor/commands/failure_rule.h"
+#include "editor/commands/refusal_message.h"
+#include "editor/commands/release_warning.h"
 #include "editor/commands/user_dialogs.h"
 #include "editor/drawing/canvas_widget.h"
 #include "editor/drawing/drawing_area.h"
@@ -63,15 +66,11 @@ QString outlinePointsRefusal(const FuselageList& fuselages, double count) {
             .arg(MeshSections::kCrossPointCount.least)
             .arg(MeshSections::kMostOfferedCrossPoints);
     }
-    const MeshSections& current = fuselages.current();
     const auto points = static_cast<int>(std::nearbyint(count));
-    if (!fuselages.meshPointsFitWith(fuselages.currentFuselage, current.nb_sections, points)) {
-        return QStringLiteral(
-                   "Not applied: the fuselages would hold more than %1 mesh points (sections x outline "
-                   "points) in all.")
-            .arg(FuselageList::kMaxMeshPoints);
-    }
-    return QString();
+    const std::string refusal =
+        fuselages.meshPointsRefusalWith(fuselages.currentFuselage, fuselages.current().nb_sections, points);
+    if (refusal.empty()) return QString();
+    return QStringLiteral("Not applied: ") + QString::fromStdString(refusal) + QLatin1Char('.');
 }
 
 // The section number as the label shows it, after a blank (" 3").
@@ -216,10 +215,17 @@ Effects FuselagePanel::showFuselage(int number) {
 void FuselagePanel::IndexFusPlusButton_MouseDown(Qt::KeyboardModifiers modifiers) {
     Plane& plane = main_.plane();
     const bool ctrlkey_tab = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    std::string refusal;
     main_.edit([&] {
-        if (!plane.fuselages.addFuselage(ctrlkey_tab, plane.units, plane.defaultColor)) return Effects::None;
-        return Effects::Unsaved | Effects::ManagerRows | showFuselage(plane.fuselages.nbFuselages());
+        if (plane.fuselages.addFuselage(ctrlkey_tab, plane.units, plane.defaultColor)) {
+            return Effects::Unsaved | Effects::ManagerRows | showFuselage(plane.fuselages.nbFuselages());
+        }
+        refusal = plane.fuselages.additionRefusal(ctrlkey_tab);
+        return Effects::None;
     });
+    if (!refusal.empty()) {
+        warnAfterRelease(*index.plus, main_.dialogs(), refusalMessage("The fuselage was not added", refusal));
+    }
 }
 
 void FuselagePanel::IndexFusMinusButton_Click() {

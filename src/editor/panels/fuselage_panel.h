@@ -70,7 +70,9 @@ private:
     // the drawing area need to show it.
     Effects showFuselage(int number);
     // A mouse press on Plus, with any button: a new fuselage, a copy of the
-    // current one when Ctrl alone is held.
+    // current one when Ctrl alone is held. One the list cannot take (the
+    // most fuselages, or the mesh points of all beyond their bound) is
+    // refused with a message once the button is released.
     void IndexFusPlusButton_MouseDown(Qt::KeyboardModifiers modifiers);
     // Minus: after the user agrees, the last fuselage goes (never the only one).
     void IndexFusMinusButton_Click();

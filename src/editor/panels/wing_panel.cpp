@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "base/value_reader.h"
 #include "document/plane.h"
 #include "document/project_saving.h"
+#include "editor/commands/refusal_message.h"
 #include "editor/commands/user_dialogs.h"
 #include "editor/panels/field_table.h"
-#include "editor/panels/length_text.h"
 #include "editor/window/editor.h"
 #include "editor/window/main_controls.h"
 
@@ -81,7 +83,10 @@ void WingPanel::IndexWingsScroll_Change() {
 void WingPanel::IndexWingPlusButton_Click() {
     Plane& plane = main_.plane();
     MainWing& wing = plane.mainWing;
-    if (!MainWing::kPanelCount.allows(wing.nbWings + 1)) return;
+    if (const int count = wing.nbWings + 1; !MainWing::kPanelCount.allows(count)) {
+        main_.dialogs().warning(refusalMessage("The panel was not added", MainWing::kPanelCount.refusal(count)));
+        return;
+    }
     main_.edit([&] {
         ++wing.nbWings;
         try {
@@ -92,8 +97,8 @@ void WingPanel::IndexWingPlusButton_Click() {
         }
         if (!projectFileCanHold(plane)) {
             --wing.nbWings;
-            main_.dialogs().warning(QStringLiteral("The panel was not added: a value of it would be ") +
-                                    beyondFileLimit() + QLatin1Char('.'));
+            main_.dialogs().warning(
+                refusalMessage("The panel was not added", "a value of it would be " + std::string(kBeyondFileLimit)));
             return Effects::None;
         }
         wing.currentWing = wing.nbWings;

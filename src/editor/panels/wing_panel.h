@@ -26,9 +26,10 @@ public:
     // The current panel follows the scroll bar's position; a dragged thumb
     // moves it once, when released.
     void IndexWingsScroll_Change();
-    // Appends a panel continuing the last one and makes it current; one
-    // whose values would lie beyond what a project file holds (its root is
-    // the last panel's tip) is refused with a message.
+    // Appends a panel continuing the last one and makes it current. At the
+    // most panels there are, and for a panel whose values would lie beyond
+    // what a project file holds (its root is the last panel's tip), a
+    // message says why there is none more.
     void IndexWingPlusButton_Click();
     // Removes the last panel (never the only one) and makes the new last current.
     void IndexWingMinusButton_Click();
