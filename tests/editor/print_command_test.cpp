@@ -162,16 +162,16 @@ TEST(PrintCommand, CancelsAndNothingPicked) {
     MainWindow& main = editor.startSettled();
     main.Bar_ButtonClick("Print");
     EXPECT_EQ(editor.dialogs.printSelectionRequests, 1);
-    EXPECT_EQ(editor.dialogs.printerRequests, 0);
+    EXPECT_EQ(editor.dialogs.printerProposals.size(), 0u);
 
     editor.dialogs.printSelections = {kEveryView};
     main.Bar_ButtonClick("Print");
-    EXPECT_EQ(editor.dialogs.printerRequests, 1);
+    EXPECT_EQ(editor.dialogs.printerProposals.size(), 1u);
 
     editor.dialogs.printSelections = {PrintSelection{}};
     editor.dialogs.printerChoices = {QString::fromStdString((dir.path() / "plans.pdf").string())};
     main.Bar_ButtonClick("Print");
-    EXPECT_EQ(editor.dialogs.printerRequests, 2);
+    EXPECT_EQ(editor.dialogs.printerProposals.size(), 2u);
     EXPECT_TRUE(fs::is_empty(dir.path()));
     EXPECT_TRUE(editor.dialogs.warnings.empty());
 }

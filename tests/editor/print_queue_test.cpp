@@ -2,18 +2,24 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 
+#include <cups/cups.h>
+
 #include <gtest/gtest.h>
 
 #include "editor/commands/print_command.h"
+#include "editor/commands/print_service.h"
 #include "editor/commands/qt_user_dialogs.h"
 #include "support/editor_window.h"
+#include "support/message_png.h"
 #include "support/modal_dialog.h"
 #include "support/recording_printer.h"
 #include "support/snapshot.h"
@@ -57,7 +63,7 @@ struct QueueEditor {
     }
 };
 
-const QString kRefused = "Destination \"office\" is not accepting jobs.";
+const QString kRefused = "the print service did not take it: Destination \"office\" is not accepting jobs.";
 
 // A print queue that refuses a document stops the printing with a message
 // naming the view, the printer and the print service's words, and the
@@ -114,6 +120,36 @@ TEST(PrintQueue, ARefusedDocumentStopsThePrintingWithAMessage) {
     }
 }
 
+// A print service that cannot be reached stops the printing with a message
+// saying so, in the words the print service's answer gives for it.
+TEST(PrintQueue, AServiceThatCannotBeReachedIsSaidToBeSo) {
+    testing::TempDir dir;
+    const std::string server = (dir.path() / "cups.sock").string();
+    const std::string page = dir.write("page.txt", "a page\n");
+    QueueEditor queue;
+    MainWindow& main = queue.editor.startSettled();
+    // CUPS asked to print on that service, in a thread of its own, since
+    // CUPS keeps its server and answers per thread.
+    queue.answer = [&] {
+        QString refusal;
+        std::thread([&] {
+            cupsSetServer(server.c_str());
+            cupsPrintFile("office", page.c_str(), "page", 0, nullptr);
+            refusal = cupsRefusal();
+        }).join();
+        return refusal;
+    };
+    queue.editor.dialogs.printSelections = {kEveryView};
+    queue.editor.dialogs.printerChoices = {PrinterChoice::onQueue("office")};
+    main.Bar_ButtonClick("Print");
+    const std::string message =
+        "Printing stopped. The side view could not be printed on the printer \"office\": the "
+        "print service at " +
+        server + " cannot be reached.";
+    EXPECT_EQ(queue.warnings(), std::vector<std::string>{message});
+    testing::saveWarningPng(QString::fromStdString(message), "print_queue_service_not_reached");
+}
+
 // After a refusal, a print on a queue that takes the documents prints every
 // view and says nothing.
 TEST(PrintQueue, PrintsAgainOnceTheQueueTakesTheDocuments) {
@@ -156,57 +192,89 @@ QString printToFileThroughTheDialog(const std::function<void()>& print, const fs
     return proposed;
 }
 
-// Printing to a file, the printer dialog proposes a file named after the
-// project, before any print and after every print, on a queue (whose
-// documents are named after the views) or to files of an earlier name, and
-// the files are named after it.
-TEST(PrintQueue, PrintToFileProposesTheProjectsNameEveryTime) {
-    testing::TempDir dir;
-    QueueEditor queue;
-    MainWindow& main = queue.editor.startSettled();
-    QtUserDialogs realDialogs;
-    auto& dialogs = queue.editor.dialogs;
+// Prints every view to a file through the real printer dialog into
+// `folder`; gives back the file the dialog proposed. The dialog showing
+// Print to File is saved as print_dialog_<png>.
+struct FilePrints {
+    explicit FilePrints(QueueEditor& editor) : queue(editor) {}
 
-    const auto printToFile = [&](const fs::path& folder, const std::string& png) {
+    QueueEditor& queue;
+    QtUserDialogs realDialogs;
+
+    QString toFile(const fs::path& folder, const std::string& png) {
+        auto& dialogs = queue.editor.dialogs;
         dialogs.printerDialogs = &realDialogs;
         dialogs.printSelections = {kEveryView};
-        const QString proposed =
-            printToFileThroughTheDialog([&] { main.Bar_ButtonClick("Print"); }, folder, "print_dialog_" + png);
+        const QString proposed = printToFileThroughTheDialog([&] { queue.editor.main->Bar_ButtonClick("Print"); },
+                                                             folder, "print_dialog_" + png);
         dialogs.printerDialogs = nullptr;
-        return QFileInfo(proposed).fileName().toStdString();
-    };
-    const auto printOnQueue = [&] {
-        dialogs.printSelections = {kEveryView};
-        dialogs.printerChoices = {PrinterChoice::onQueue("office")};
-        main.Bar_ButtonClick("Print");
-    };
+        return proposed;
+    }
+    void onQueue() {
+        queue.editor.dialogs.printSelections = {kEveryView};
+        queue.editor.dialogs.printerChoices = {PrinterChoice::onQueue("office")};
+        queue.editor.main->Bar_ButtonClick("Print");
+    }
+    void saveAs(const fs::path& file) {
+        queue.editor.dialogs.saveChoices = {{QString::fromStdString(file.string()), 1}};
+        queue.editor.main->Bar_ButtonClick("Save");
+    }
+};
 
+QString inFolder(const fs::path& folder, const char* name) { return QString::fromStdString((folder / name).string()); }
+
+// Printing to a file, the printer dialog proposes a file named after the
+// project, before any print and after every print, on a queue (whose
+// documents are named after the views) or to files of an earlier name, in
+// the folder the plans last went to as files, and the files are named
+// after it. Before any print to files it proposes the home folder.
+TEST(PrintQueue, PrintToFileProposesTheProjectsNameInTheFolderLastUsed) {
+    testing::TempDir dir;
+    QueueEditor queue;
+    queue.editor.startSettled();
+    FilePrints prints(queue);
+
+    const char* const moments[] = {"untitled_first", "untitled_after_a_queue", "untitled_after_a_queue_again"};
+    fs::path last = QDir::homePath().toStdString();
     for (int round = 0; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        if (round > 0) printOnQueue();
+        if (round > 0) prints.onQueue();
         const fs::path folder = dir.path() / std::to_string(round);
         fs::create_directories(folder);
-        const char* const moments[] = {"untitled_first", "untitled_after_a_queue", "untitled_after_a_queue_again"};
-        EXPECT_EQ(printToFile(folder, moments[round]), "Untitled.pdf");
+        EXPECT_EQ(prints.toFile(folder, moments[round]), inFolder(last, "Untitled.pdf"));
         for (const char* job : {"side", "sections", "plan", "front", "htop"}) {
             EXPECT_TRUE(fs::exists(folder / (std::string("Untitled-") + job + ".pdf"))) << job;
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);
+        last = folder;
     }
-    EXPECT_TRUE(dialogs.warnings.empty());
+    EXPECT_TRUE(queue.editor.dialogs.warnings.empty());
 
     // Saved under a name with dots of its own, the project names the file.
-    dialogs.saveChoices = {{QString::fromStdString((dir.path() / "v1.2 glider.flx").string()), 1}};
-    main.Bar_ButtonClick("Save");
-    printOnQueue();
-    EXPECT_EQ(printToFile(dir.path(), "saved_with_dots"), "v1.2 glider.pdf");
+    prints.saveAs(dir.path() / "v1.2 glider.flx");
+    prints.onQueue();
+    EXPECT_EQ(prints.toFile(dir.path(), "saved_with_dots"), inFolder(last, "v1.2 glider.pdf"));
     EXPECT_TRUE(fs::exists(dir.path() / "v1.2 glider-htop.pdf"));
 
     // Saved under another name right after printing to files.
-    dialogs.saveChoices = {{QString::fromStdString((dir.path() / "glider.flx").string()), 1}};
-    main.Bar_ButtonClick("Save");
-    EXPECT_EQ(printToFile(dir.path(), "saved_after_files"), "glider.pdf");
+    prints.saveAs(dir.path() / "glider.flx");
+    EXPECT_EQ(prints.toFile(dir.path(), "saved_after_files"), inFolder(dir.path(), "glider.pdf"));
     EXPECT_TRUE(fs::exists(dir.path() / "glider-htop.pdf"));
+}
+
+// Before its plans went to files, Print to File proposes the project's own
+// folder, also after a print on a queue.
+TEST(PrintQueue, PrintToFileProposesTheProjectsFolder) {
+    testing::TempDir dir;
+    const fs::path projects = dir.path() / "projects";
+    fs::create_directories(projects);
+    QueueEditor queue;
+    queue.editor.startSettled();
+    FilePrints prints(queue);
+    prints.saveAs(projects / "glider.flx");
+    prints.onQueue();
+    EXPECT_EQ(prints.toFile(dir.path(), "in_the_projects_folder"), inFolder(projects, "glider.pdf"));
+    EXPECT_TRUE(fs::exists(dir.path() / "glider-side.pdf"));
 }
 
 }  // namespace

@@ -59,12 +59,13 @@ public:
     std::vector<FileRequest> saveRequests;
     std::vector<PackedColor> colorRequests;
     int printSelectionRequests = 0;
-    int printerRequests = 0;
+    // The file each printer dialog's Print to File proposed.
+    std::vector<QString> printerProposals;
     // When set, the open and save dialogs are these (real ones), recorded
     // all the same.
     UserDialogs* fileDialogs = nullptr;
-    // When set, the printer dialog is this one (a real one), counted all the
-    // same.
+    // When set, the printer dialog is this one (a real one), recorded all
+    // the same.
     UserDialogs* printerDialogs = nullptr;
 
     bool question(const QString& text) override {
@@ -104,9 +105,9 @@ public:
         ++printSelectionRequests;
         return next(printSelections, std::optional<PrintSelection>());
     }
-    bool setUpPrinter(QPrinter& printer) override {
-        ++printerRequests;
-        if (printerDialogs != nullptr) return printerDialogs->setUpPrinter(printer);
+    bool setUpPrinter(QPrinter& printer, const QString& proposedFile) override {
+        printerProposals.push_back(proposedFile);
+        if (printerDialogs != nullptr) return printerDialogs->setUpPrinter(printer, proposedFile);
         const PrinterChoice choice = next(printerChoices, PrinterChoice());
         if (!choice.queue.isEmpty()) {
             dynamic_cast<RecordingPrinter&>(printer).selectQueue(choice.queue);

@@ -119,11 +119,7 @@ public:
 
     // Why the document that has just ended is lost after all: its `file` is
     // not whole, or the print service did not take it.
-    QString whyLost(const QString& file) const {
-        if (toFiles_) return whyNotWhole(file);
-        const QString refused = refusal_();
-        return refused.isEmpty() ? refused : QStringLiteral("the print service did not take it: ") + refused;
-    }
+    QString whyLost(const QString& file) const { return toFiles_ ? whyNotWhole(file) : refusal_(); }
 
     // Every document has ended: its file is whole, or the print queue took it.
     void finishDocument() {
@@ -184,23 +180,22 @@ QString PrintCommand::documentName(const QString& projectFile, PrintJob job) {
     return projectName(projectFile) + QStringLiteral(" - ") + viewTitle(job);
 }
 
+QString PrintCommand::proposedFile(const QString& projectFile) const {
+    QString folder = fileFolder_;
+    if (folder.isEmpty()) folder = projectFile.isEmpty() ? QDir::homePath() : QFileInfo(projectFile).absolutePath();
+    return QDir(folder).filePath(projectName(projectFile) + QStringLiteral(".pdf"));
+}
+
 void PrintCommand::run() {
     UserDialogs& dialogs = main_.dialogs();
     const std::optional<PrintSelection> selection = dialogs.selectPrintViews();
     if (!selection) return;
     const EditorEnvironment& env = main_.environment();
     if (!printer_) printer_ = env.makePrinter();
-    // Printing to a file, the printer dialog proposes the file the printer
-    // wrote last or, before any, one named after the printer's document, its
-    // last extension dropped: either way the project's name, whatever the
-    // documents or files of the last print were called.
     const QString projectFile = main_.state().projectFile;
-    const QString proposed = projectName(projectFile) + QStringLiteral(".pdf");
-    printer_->setDocName(proposed);
-    if (const QString last = printer_->outputFileName(); !last.isEmpty()) {
-        printer_->setOutputFileName(QFileInfo(last).dir().filePath(proposed));
-    }
-    if (!dialogs.setUpPrinter(*printer_)) return;
+    if (!dialogs.setUpPrinter(*printer_, proposedFile(projectFile))) return;
+    // The folder chosen for files is proposed next time, also after prints on a queue.
+    if (const QString file = printer_->outputFileName(); !file.isEmpty()) fileFolder_ = QFileInfo(file).absolutePath();
     const PrintScreen screen{views_.fittedView(ViewKind::VTop), views_.fittedView(ViewKind::Front),
                              static_cast<double>(main_.controls().DrawArea->width())};
     PrinterDocuments documents(*printer_, main_.plane().units, projectFile, env.printRefusal);

@@ -17,8 +17,10 @@ class ViewSetup;
 // after the printer dialog, each printed as a document of its own at full
 // size or scaled to the page width (printViews), named after the project
 // and the view. The printer, made at the first print, keeps its settings
-// from one print to the next; the file the printer dialog proposes is
-// named after the project. Cancelling either dialog prints nothing. Printed
+// from one print to the next. Print to File proposes a file named after the
+// project in the folder the plans last went to as files, or else in the
+// project's folder (the home folder for a project never saved or read).
+// Cancelling either dialog prints nothing. Printed
 // to files, the files written are listed afterwards. A failure, a print
 // queue's refusal of a document included, stops the printing there and is
 // shown with the view, the file or printer, the reason and what was printed
@@ -43,9 +45,13 @@ public:
     static QString documentName(const QString& projectFile, PrintJob job);
 
 private:
+    // The file Print to File proposes for the project `projectFile`.
+    QString proposedFile(const QString& projectFile) const;
+
     Editor& main_;
     ViewSetup& views_;
     std::unique_ptr<QPrinter> printer_;
+    QString fileFolder_;  // where the plans last went to as files; empty before
 };
 
 }  // namespace ferlo

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -121,8 +122,11 @@ std::optional<PrintSelection> QtUserDialogs::selectPrintViews() {
     return dialog.selection();
 }
 
-bool QtUserDialogs::setUpPrinter(QPrinter& printer) {
+bool QtUserDialogs::setUpPrinter(QPrinter& printer, const QString& proposedFile) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    // Qt's dialog would propose the printer's last file or, before any, a
+    // file in the program's working folder.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(proposedFile);
     return dialog.exec() == QDialog::Accepted;
 }
 

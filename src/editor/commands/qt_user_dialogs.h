@@ -29,7 +29,7 @@ public:
     FileChoice saveFileOfType(const QStringList& filters, int filterIndex) override;
     std::optional<PackedColor> chooseColor(PackedColor initial) override;
     std::optional<PrintSelection> selectPrintViews() override;
-    bool setUpPrinter(QPrinter& printer) override;
+    bool setUpPrinter(QPrinter& printer, const QString& proposedFile) override;
 
 private:
     QString openFolder_;

@@ -55,9 +55,9 @@ public:
     // The print selection ("Select Views for Print Out"), every box clear at
     // first; the views picked, nothing when cancelled (also by its frame).
     virtual std::optional<PrintSelection> selectPrintViews() = 0;
-    // The printer dialog on `printer`, which keeps the choices; false when
-    // cancelled.
-    virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // The printer dialog on `printer`, which keeps the choices, its Print
+    // to File proposing `proposedFile`; false when cancelled.
+    virtual bool setUpPrinter(QPrinter& printer, const QString& proposedFile) = 0;
 };
 
 }  // namespace ferlo
