@@ -65,6 +65,7 @@ void PartTexture::load(const TextureSteps& steps, ImageConverter& converter, Con
     }
     xtex = size.width;
     ytex = size.height;
+    aspect = size.aspect;
     pixels = std::make_shared<const std::vector<std::uint8_t>>(std::move(read));
     loaded = true;
     if (steps.afterLoad) steps.afterLoad();

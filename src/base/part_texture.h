@@ -59,6 +59,9 @@ public:
     bool loaded = false;    // the image has been read into `pixels`
     std::int32_t xtex = 0;  // power-of-two size of the loaded image; 0 before
     std::int32_t ytex = 0;
+    // Height over width of the image's power-of-two size before the cap on
+    // xtex and ytex: the measure of the part's texture coordinates.
+    double aspect = 0.0;
     TexturePixels pixels;  // shared: the image the 3D scene hands over
 
 private:

@@ -17,7 +17,8 @@ TextureSize textureSize(std::int64_t width, std::int64_t height) {
     const auto side = [](std::int64_t size) {
         return static_cast<std::int32_t>(std::min(nearestPowerOfTwo(size), kMaxTextureSide));
     };
-    return {side(width), side(height)};
+    const auto aspect = static_cast<double>(nearestPowerOfTwo(height)) / static_cast<double>(nearestPowerOfTwo(width));
+    return {side(width), side(height), aspect};
 }
 
 TextureSize loadPowerOfTwoImage(ImageConverter& converter, const std::string& file, bool turn) {

@@ -15,6 +15,10 @@ inline constexpr std::int64_t kMaxTextureSide = 4096;
 struct TextureSize {
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // Height over width of the power-of-two sides before the cap: what the
+    // texture coordinates measure, so that a large image lies over a part as
+    // its smaller copy does.
+    double aspect = 0.0;
 };
 
 // The power of two nearest to `size` (at least 1) on a log2 scale: 300 gives
@@ -23,12 +27,13 @@ struct TextureSize {
 std::int64_t nearestPowerOfTwo(std::int64_t size);
 
 // The texture size of an image of `width` x `height` pixels (as turned):
-// each side the nearest power of two, then at most kMaxTextureSide.
+// each side the nearest power of two, then at most kMaxTextureSide; the
+// aspect of the sides before that cap.
 TextureSize textureSize(std::int64_t width, std::int64_t height);
 
 // Loads `file` into the converter, decoded straight at about its texture
 // size, turns it a quarter turn when `turn` is set and scales it to the
-// texture size; returns that size. Throws ImageError for a file that cannot
+// texture size; returns that size and its aspect. Throws ImageError for a file that cannot
 // be loaded, a header claiming more than checkImageSize allows, or a result
 // too large to hold.
 TextureSize loadPowerOfTwoImage(ImageConverter& converter, const std::string& file, bool turn);

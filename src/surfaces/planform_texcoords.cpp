@@ -7,10 +7,9 @@
 namespace ferlo {
 
 std::vector<double> planformTexcoords(const std::vector<Point3D>& ring, int nb, double pos1, double span,
-                                      std::int32_t xtex, std::int32_t ytex) {
+                                      double aspect) {
     std::vector<double> u(oneBasedSlots(nb), 0.0);
-    if (xtex == 0 || span == 0.0) return u;
-    const double aspect = static_cast<double>(ytex) / static_cast<double>(xtex);
+    if (aspect == 0.0 || span == 0.0) return u;
     const int firstSurface = (nb + 1) / 2;  // the middle point too when nb is odd
     for (int i = 1; i <= firstSurface; ++i) {
         const double value = ((entryOrZero(ring, i).x - pos1) / span) * aspect;

@@ -57,8 +57,8 @@ void VertWingSection::create() {
     tip_section = computeSection(tipOrigin, length2, thickness2);
     if (texture.loaded) {
         // Both sections measure u from the root leading edge in units of the span.
-        root_texcoords = planformTexcoords(root_section, nb, pos1, span, texture.xtex, texture.ytex);
-        tip_texcoords = planformTexcoords(tip_section, nb, pos1, span, texture.xtex, texture.ytex);
+        root_texcoords = planformTexcoords(root_section, nb, pos1, span, texture.aspect);
+        tip_texcoords = planformTexcoords(tip_section, nb, pos1, span, texture.aspect);
     }
 }
 

@@ -33,9 +33,9 @@ void WingSection::computeSectionPoints(std::vector<Point3D>& points, const Point
 }
 
 void WingSection::create_texcoords() {
-    if (texture.xtex == 0 || span == 0.0 || nb < 1) return;
-    texcoord1 = planformTexcoords(rootPoints, nb, pos1, span, texture.xtex, texture.ytex);
-    texcoord2 = planformTexcoords(tipPoints, nb, pos1, span, texture.xtex, texture.ytex);
+    if (texture.aspect == 0.0 || span == 0.0 || nb < 1) return;
+    texcoord1 = planformTexcoords(rootPoints, nb, pos1, span, texture.aspect);
+    texcoord2 = planformTexcoords(tipPoints, nb, pos1, span, texture.aspect);
 }
 
 TextureSteps WingSection::textureSteps() {

@@ -49,7 +49,7 @@ public:
     // image is loaded.
     void create();
     // Lays the image over the planform: u of every ring point. Does nothing
-    // before an image is loaded (`xtex` 0) or for a panel of span 0.
+    // before an image is loaded (no `aspect`) or for a panel of span 0.
     void create_texcoords();
     // The steps of textureMap that need no OpenGL: loads the image (turned a
     // quarter turn) the first time after it was assigned and lays it over the

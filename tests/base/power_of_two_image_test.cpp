@@ -47,6 +47,29 @@ TEST(PowerOfTwoImage, TextureSidesArePowersOfTwoOfAtMost4096) {
     }
 }
 
+// The aspect the texture coordinates take is that of the power-of-two sides
+// before the cap: common photos whose larger side passes 4096 keep theirs,
+// and so the aspect of their copies at an eighth of the size.
+TEST(PowerOfTwoImage, TheAspectIsThatOfThePowerOfTwoSidesBeforeTheCap) {
+    struct Case {
+        std::int64_t width, height;
+        double aspect;
+    };
+    for (const Case c : {Case{6000, 4000, 0.5}, Case{750, 500, 0.5}, Case{4000, 6000, 2}, Case{8192, 2048, 0.25},
+                         Case{1024, 256, 0.25}, Case{9000, 4500, 0.5}, Case{1125, 562, 0.5}, Case{12000, 3000, 0.25},
+                         Case{1500, 375, 0.25}, Case{300, 400, 2}, Case{1, 100'000'000, 134217728}}) {
+        EXPECT_EQ(textureSize(c.width, c.height).aspect, c.aspect) << c.width << " x " << c.height;
+    }
+    // Loaded, the aspect is the turned image's.
+    testing::FakeImageConverter converter;
+    converter.addImage("photo.jpg", 6000, 4000);
+    const TextureSize turned = loadPowerOfTwoImage(converter, "photo.jpg", true);
+    EXPECT_EQ(turned.width, 4096);
+    EXPECT_EQ(turned.height, 4096);
+    EXPECT_EQ(turned.aspect, 2);
+    EXPECT_EQ(loadPowerOfTwoImage(converter, "photo.jpg", false).aspect, 0.5);
+}
+
 TEST(PowerOfTwoImage, UnusableImagesAreImageErrorsNamingTheSizeAndTheLimit) {
     testing::FakeImageConverter converter;
     converter.addImage("flat.bmp", 0, 10);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -173,6 +174,28 @@ TEST_F(VrmlExportTest, TexturedPanelsAndTheFinGetTheirTextureCoordinates) {
     EXPECT_NE(blocks[0][0], " 0 1 ");
     EXPECT_NE(blocks[2][1], " 0 0 ");
     EXPECT_TRUE(result.textureCopyErrors.empty());
+}
+
+// A photo whose larger side passes the 4096 pixels a texture holds lies over
+// the panels and the fin as its copy at an eighth of the size does: the
+// texture coordinates measure the power-of-two sides before the cap (8192 x
+// 512 for 6000 x 400, 1024 x 64 for 750 x 50).
+TEST_F(VrmlExportTest, AWidePhotoAndItsEighthGetTheSameTextureCoordinates) {
+    std::vector<std::vector<std::vector<std::string>>> blocksOf;
+    for (const auto& [name, width, height] : {std::tuple{"strip.jpg", 6000, 400}, std::tuple{"eighth.jpg", 750, 50}}) {
+        const std::string image = dir.write(name, "image");
+        converter.addImage(image, width, height);
+        plane.mainWing.wing(1).setTexture(image);
+        plane.fin.setTexture(image);
+        blocksOf.push_back(textureBlocks(exportWorld()));
+    }
+    const auto& blocks = blocksOf[0];
+    ASSERT_EQ(blocks.size(), 3u);  // the two wing halves and the fin
+    EXPECT_EQ(blocks, blocksOf[1]);
+    const SymWingSections& panel = plane.mainWing.wing(1);
+    const VertWingSection& fin = plane.fin;
+    EXPECT_EQ(blocks[0][0], vrmlReal((panel.Left.point1Get(1).x - panel.pos1) / panel.span * 16) + " 1 ");
+    EXPECT_EQ(blocks[2][5], vrmlReal((fin.point1Get(6).x - fin.pos1) / fin.span / 16) + " 0 ");
 }
 
 TEST_F(VrmlExportTest, ACopyNeverReplacesAPartsImage) {

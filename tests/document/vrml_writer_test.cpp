@@ -171,6 +171,7 @@ TEST_F(VrmlMeshTest, TextureUOfARightHalfIsNegatedButNeverTheFins) {
     WingSection half = plane.mainWing.wing(1).Right;
     half.texture.assign("wood.bmp");
     half.texture.xtex = half.texture.ytex = 64;
+    half.texture.aspect = 1;
     half.create_texcoords();
     const int n = half.nb;
     ASSERT_NE(half.texcoord1Get(2), 0.0);
@@ -188,6 +189,7 @@ TEST_F(VrmlMeshTest, TextureUOfARightHalfIsNegatedButNeverTheFins) {
     fin.offset1 = 20;
     fin.texture.loaded = true;
     fin.texture.xtex = fin.texture.ytex = 64;
+    fin.texture.aspect = 1;
     fin.create();
     ASSERT_NE(fin.texcoord1Get(2), 0.0);
     const auto twin = writtenLines([&](LineWriter& out) { writeVrmlFinMesh(out, fin, true); });

@@ -39,22 +39,31 @@ inline std::string writeLargeJpeg(const std::filesystem::path& path, int width, 
     return path.string();
 }
 
-// The colours of a two-tone photo's left and right halves.
+// The colours of a two-tone photo's left and right halves (or top and
+// bottom halves).
 inline constexpr QRgb kLeftTone = qRgb(200, 100, 50);
 inline constexpr QRgb kRightTone = qRgb(50, 100, 200);
 
+// How a two-tone photo is split.
+enum class ToneSplit { LeftRight, TopBottom };
+
 // Writes a colour JPEG photo of `width` x `height` pixels to `path`, its
-// left half kLeftTone and its right half kRightTone (split at a multiple of
-// 8 pixels), and returns the path. It is made from a 1-bit image, so that
-// even 100 megapixels take little memory and time to write.
-inline std::string writeTwoToneJpeg(const std::filesystem::path& path, int width, int height) {
+// left (or top) half kLeftTone and its right (or bottom) half kRightTone
+// (split at a multiple of 8 pixels across, in the middle down), and returns
+// the path. It is made from
+// a 1-bit image, so that even 100 megapixels take little memory and time to
+// write.
+inline std::string writeTwoToneJpeg(const std::filesystem::path& path, int width, int height,
+                                    ToneSplit split = ToneSplit::LeftRight) {
     QImage image(width, height, QImage::Format_Mono);
     image.setColorTable({kLeftTone, kRightTone});
-    const qsizetype left = width / 16;
+    const qsizetype left = split == ToneSplit::LeftRight ? width / 16 : 0;
+    const int top = split == ToneSplit::TopBottom ? height / 2 : 0;
     for (int y = 0; y < height; ++y) {
         uchar* row = image.scanLine(y);
-        std::fill(row, row + left, uchar{0});
-        std::fill(row + left, row + image.bytesPerLine(), uchar{0xFF});
+        const qsizetype firstTone = y < top ? image.bytesPerLine() : left;
+        std::fill(row, row + firstTone, uchar{0});
+        std::fill(row + firstTone, row + image.bytesPerLine(), uchar{0xFF});
     }
     QImageWriter writer(QString::fromStdString(path.string()), "jpeg");
     EXPECT_TRUE(writer.write(image)) << path << ": " << writer.errorString().toStdString();

@@ -18,6 +18,7 @@ void createWithTexture(VertWingSection& fin, std::int32_t xtex, std::int32_t yte
     fin.texture.loaded = true;
     fin.texture.xtex = xtex;
     fin.texture.ytex = ytex;
+    fin.texture.aspect = static_cast<double>(ytex) / xtex;
     fin.create();
 }
 
@@ -87,16 +88,16 @@ TEST(VertWingSection3D, TextureCoordinatesRunAftFromTheRootLeadingEdgeInSpans) {
 }
 
 TEST(VertWingSection3D, NoSpanOrNoImageGivesZeroCoordinates) {
-    for (const auto& [span, xtex] : {std::pair{0.0, 256}, std::pair{150.0, 0}}) {
+    for (const auto& [span, aspect] : {std::pair{0.0, 1.0}, std::pair{150.0, 0.0}}) {
         VertWingSection fin = defaultFin();
         createWithTexture(fin, 256, 256);
         ASSERT_NE(fin.texcoord1Get(6), 0.0);
         fin.span = span;
-        fin.texture.xtex = xtex;
+        fin.texture.aspect = aspect;
         fin.create();
         for (int i = 1; i <= 16; ++i) {
-            EXPECT_EQ(fin.texcoord1Get(i), 0.0) << span << " " << xtex << " " << i;
-            EXPECT_EQ(fin.texcoord2Get(i), 0.0) << span << " " << xtex << " " << i;
+            EXPECT_EQ(fin.texcoord1Get(i), 0.0) << span << " " << aspect << " " << i;
+            EXPECT_EQ(fin.texcoord2Get(i), 0.0) << span << " " << aspect << " " << i;
         }
     }
 }

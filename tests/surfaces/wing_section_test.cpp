@@ -76,6 +76,7 @@ SymWingSections texturedPanel(int xtex, int ytex, double span) {
     for (WingSection* half : {&panel.Left, &panel.Right}) {
         half->texture.xtex = xtex;
         half->texture.ytex = ytex;
+        half->texture.aspect = static_cast<double>(ytex) / xtex;
         half->create_texcoords();
     }
     return panel;
@@ -113,6 +114,7 @@ TEST(WingSection, OddPointCountMiddlePointKeepsItsOwnCoordinate) {
     panel.create();
     WingSection& half = panel.Left;
     half.texture.xtex = half.texture.ytex = 256;
+    half.texture.aspect = 1;
     half.create_texcoords();
     EXPECT_DOUBLE_EQ(half.texcoord1Get(9), 0.0);   // the leading edge itself
     EXPECT_DOUBLE_EQ(half.texcoord1Get(8), 0.05);  // lower surface, x 0.05

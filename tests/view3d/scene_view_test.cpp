@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -22,6 +24,7 @@
 
 #include "document/plane_operations.h"
 #include "support/fake_image_converter.h"
+#include "support/large_jpeg.h"
 #include "support/project_text.h"
 #include "support/screen_grab.h"
 #include "support/snapshot.h"
@@ -239,6 +242,54 @@ TEST_F(SceneViewTest, TexturedWingPanelShowsItsImageColours) {
     QApplication::processEvents();
     EXPECT_EQ(picture(*view), textured);
     view->setParent(nullptr);
+}
+
+// Pixels within `tolerance` of this colour on each channel.
+int countNear(const QImage& image, QRgb colour, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+                     std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+                     std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+        }
+    }
+    return count;
+}
+
+// A 24-megapixel photo, whose texture is held at 4096 pixels a side, lies
+// over a panel as its copy at an eighth of the size does: the texture
+// coordinates measure the photo's power-of-two sides before that cap, so it
+// is not stretched along the chord. Its two halves, top and bottom, lie
+// along the chord (the panel turns its image), and cover the same share of
+// the panel in both pictures.
+TEST_F(SceneViewTest, APhotoAndItsEighthLieAlikeOnAPanel) {
+    testing::TempDir dir;
+    auto view = startedView(640, 480);
+    look(*view, {0, 0, 0, 900, 800});  // from above
+    std::vector<QImage> frames;
+    for (const auto& [name, width, height] :
+         {std::tuple{"photo.jpg", 6000, 4000}, std::tuple{"eighth.jpg", 750, 500}}) {
+        plane.mainWing.wing(1).setTexture(
+            testing::writeTwoToneJpeg(dir.path() / name, width, height, testing::ToneSplit::TopBottom));
+        view->renderScene(true);
+        frames.push_back(picture(*view));
+    }
+    EXPECT_TRUE(textureErrors.takePending().empty());
+    QImage sideBySide(frames[0].width() * 2, frames[0].height(), QImage::Format_RGB32);
+    {
+        QPainter painter(&sideBySide);
+        painter.drawImage(0, 0, frames[0]);
+        painter.drawImage(frames[0].width(), 0, frames[1]);
+    }
+    testing::saveOutputPng(sideBySide, "view3d_photo_and_its_eighth_on_a_panel");
+    for (const QRgb tone : {testing::kLeftTone, testing::kRightTone}) {
+        const int photo = countNear(frames[0], tone, 8);
+        const int eighth = countNear(frames[1], tone, 8);
+        EXPECT_GT(eighth, 500) << std::hex << tone;
+        EXPECT_NEAR(photo, eighth, eighth / 10) << std::hex << tone;
+    }
 }
 
 // Rebuilds send a texture image to the renderer once: the list binds the
