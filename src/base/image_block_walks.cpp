@@ -76,17 +76,28 @@ void GifBlockWalk::take(std::span<const std::uint8_t> gathered) {
 
 // Two bytes a code: a count and a colour, or 0 and an escape.
 void BitmapRunWalk::take(std::span<const std::uint8_t> gathered) {
+    next(0, 2);  // the next code, unless pixels as they are come first
+    if (move_) {
+        move_ = false;
+        x_ += gathered[0];
+        y_ += gathered[1];
+        return;
+    }
     if (gathered[0] > 0) {
-        next(0, 2);  // a run of one colour
+        x_ += gathered[0];  // a run of one colour
         return;
     }
     switch (gathered[1]) {
-    case 0: next(0, 2); break;  // the end of a row
-    case 1: end(); break;       // the end of the pixels
-    case 2: next(2, 2); break;  // a move, by the next two bytes
+    case 0:  // the end of a row
+        x_ = 0;
+        ++y_;
+        break;
+    case 1: end(); break;         // the end of the pixels
+    case 2: move_ = true; break;  // a move, by the next two bytes
     default: {
         // So many pixels as they are, padded to a whole word.
         const std::uint64_t bytes = fourBits_ ? (gathered[1] + 1u) / 2 : gathered[1];
+        x_ += gathered[1];
         next(bytes + bytes % 2, 2);
     }
     }

@@ -1,6 +1,7 @@
 #include "base/image_file_scan.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -69,7 +70,9 @@ std::optional<BitmapRunWalk> bitmapRuns(const std::vector<std::uint8_t>& head) {
     const bool eightBits = compression == 1 && depth == 8;
     const bool fourBits = compression == 2 && depth == 4;
     if (!(eightBits || fourBits) || offset < kBitmapHead) return std::nullopt;
-    return BitmapRunWalk(offset - kBitmapHead, fourBits);
+    const auto width = static_cast<std::int32_t>(littleEndian(head, 18, 4));
+    const auto height = static_cast<std::int32_t>(littleEndian(head, 22, 4));
+    return BitmapRunWalk(offset - kBitmapHead, fourBits, width, std::abs(std::int64_t{height}));
 }
 
 bool isRestart(std::uint8_t code) { return code >= 0xD0 && code <= 0xD7; }
@@ -123,8 +126,7 @@ bool ImageFileScan::feed(std::span<const std::uint8_t> bytes) {
     // A bitmap's structure, its runs if it has any, starts after the head.
     if (kind_ == Kind::Bitmap && headWanted && head_.size() == kBitmapHead) runs_ = bitmapRuns(head_);
     feedStructure(bytes.subspan(used));
-    return kind_ == Kind::Unknown || (kind_ == Kind::Bitmap && head_.size() < kBitmapHead) ||
-           cutShortFormat() != nullptr;
+    return kind_ == Kind::Unknown || (kind_ == Kind::Bitmap && head_.size() < kBitmapHead) || structureWantsMore();
 }
 
 void ImageFileScan::feedStructure(std::span<const std::uint8_t> bytes) {
@@ -132,10 +134,15 @@ void ImageFileScan::feedStructure(std::span<const std::uint8_t> bytes) {
     case Kind::Jpeg:
         for (std::size_t used = 0; used < bytes.size() && state_ != State::Done;) {
             if (state_ == State::Entropy) {
-                // Most of the file: nothing but a 0xFF changes the state.
+                // Most of the file: nothing but a 0xFF changes the state, and
+                // only the zeros just before it are counted.
                 const void* mark = std::memchr(bytes.data() + used, 0xFF, bytes.size() - used);
+                const std::size_t to =
+                    mark == nullptr ? bytes.size()
+                                    : static_cast<std::size_t>(static_cast<const std::uint8_t*>(mark) - bytes.data());
+                countTrailingZeros(bytes.subspan(used, to - used));
+                used = to;
                 if (mark == nullptr) break;
-                used = static_cast<std::size_t>(static_cast<const std::uint8_t*>(mark) - bytes.data());
             }
             feedJpeg(bytes[used++]);
         }
@@ -148,6 +155,18 @@ void ImageFileScan::feedStructure(std::span<const std::uint8_t> bytes) {
     case Kind::Unknown:
     case Kind::Other: break;
     }
+}
+
+bool ImageFileScan::structureWantsMore() const {
+    switch (kind_) {
+    case Kind::Jpeg: return state_ != State::Done;
+    case Kind::Png: return png_.wantsMore();
+    case Kind::Gif: return gif_.wantsMore();
+    case Kind::Bitmap: return runs_ && runs_->wantsMore();
+    case Kind::Unknown:
+    case Kind::Other: break;
+    }
+    return false;
 }
 
 const char* ImageFileScan::cutShortFormat() const {
@@ -164,14 +183,35 @@ const char* ImageFileScan::cutShortFormat() const {
 
 std::optional<ImageSize> ImageFileScan::gifCanvas() const { return kind_ == Kind::Gif ? gif_.canvas() : std::nullopt; }
 
+std::optional<JpegGap> ImageFileScan::jpegFirstGap() const { return firstGap_; }
+
+void ImageFileScan::countTrailingZeros(std::span<const std::uint8_t> data) {
+    const auto zeros = static_cast<std::uint64_t>(
+        std::find_if(data.rbegin(), data.rend(), [](std::uint8_t byte) { return byte != 0; }) - data.rbegin());
+    gapBytes_ = zeros == data.size() ? gapBytes_ + zeros : zeros;
+}
+
+void ImageFileScan::noteGapBefore(std::uint8_t marker) {
+    if (gapBytes_ > 0 && !firstGap_) firstGap_ = JpegGap{marker, gapBytes_};
+    gapBytes_ = 0;
+}
+
 // The markers are walked by their lengths; a scan's entropy-coded data runs
 // to the next marker that is neither a stuffed zero nor a restart.
 void ImageFileScan::feedJpeg(std::uint8_t byte) {
     switch (state_) {
     case State::Marker:
-        if (byte == 0xFF) state_ = State::Code;  // other bytes between segments are skipped, as decoders do
+        // Other bytes between segments are skipped, as decoders do.
+        if (byte == 0xFF) {
+            state_ = State::Code;
+        } else {
+            ++gapBytes_;
+        }
         break;
-    case State::Code: markerCode(byte); break;
+    case State::Code:
+        if (byte == 0x00) gapBytes_ += 2;  // a stuffed zero outside a scan is no marker either
+        markerCode(byte);
+        break;
     case State::Length1:
         remaining_ = std::uint32_t{byte} << 8;
         state_ = State::Length2;
@@ -192,7 +232,11 @@ void ImageFileScan::feedJpeg(std::uint8_t byte) {
         if (byte == 0xFF) state_ = State::EntropyFF;
         break;
     case State::EntropyFF:
-        if (byte == 0x00 || isRestart(byte)) {
+        if (byte == 0x00) {
+            gapBytes_ = 0;  // a stuffed zero is image data
+            state_ = State::Entropy;
+        } else if (isRestart(byte)) {
+            noteGapBefore(byte);
             state_ = State::Entropy;
         } else if (byte != 0xFF) {
             markerCode(byte);
@@ -204,6 +248,7 @@ void ImageFileScan::feedJpeg(std::uint8_t byte) {
 
 void ImageFileScan::markerCode(std::uint8_t code) {
     if (code == 0xFF) return;  // fill bytes before a marker
+    if (code != 0x00) noteGapBefore(code);
     if (code == 0xD9) {
         state_ = State::Done;  // end of image
         return;

@@ -12,27 +12,67 @@
 #include "base/image_size_limit.h"
 #include "base/input_file.h"
 #include "base/jpeg_decode_size.h"
+#include "base/png_damage.h"
 #include "view3d/jpeg_damage_watch.h"
 
 namespace ferlo {
 
 namespace {
 
-// Runs the byte checks over the file and puts it back at its start.
-ImageFileScan scanImageFile(const std::string& path, QFile& file) {
-    ImageFileScan scan;
+ImageError unreadable(const std::string& path, const QFile& file) {
+    return ImageError(path, "the file cannot be read: " + file.errorString().toStdString());
+}
+
+// Feeds the file's bytes from its start to `check` (a byte check with a
+// `feed` that is false once it wants no more), then puts the file back at
+// its start.
+template <typename Check>
+void passOver(const std::string& path, QFile& file, Check& check) {
+    if (!file.seek(0)) throw unreadable(path, file);
     std::array<char, 64 * 1024> buffer{};
     for (;;) {
         const qint64 count = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
-        if (count < 0) throw ImageError(path, "the file cannot be read: " + file.errorString().toStdString());
+        if (count < 0) throw unreadable(path, file);
         if (count == 0) break;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(buffer.data());
-        if (!scan.feed({bytes, static_cast<std::size_t>(count)})) break;
+        if (!check.feed({bytes, static_cast<std::size_t>(count)})) break;
     }
+    if (!file.seek(0)) throw unreadable(path, file);
+}
+
+// Runs the byte checks over the file.
+ImageFileScan scanImageFile(const std::string& path, QFile& file) {
+    ImageFileScan scan;
+    passOver(path, file, scan);
     const std::string problem = scan.problem(static_cast<std::uint64_t>(file.size()));
     if (!problem.empty()) throw ImageError(path, problem);
-    if (!file.seek(0)) throw ImageError(path, "the file cannot be read: " + file.errorString().toStdString());
     return scan;
+}
+
+// An image to decode into, where the decoder leaves pixels of its own
+// choosing: a run-length coded bitmap's codes may skip pixels (a move, a row
+// ended early) and Qt leaves them as the memory held them, so every pixel is
+// colour 0 before Qt decodes into it (it keeps an image of the size and
+// format it decodes to). Null where the decoder sets every pixel.
+QImage decodeTarget(bool runLengthBitmap, QSize claimed, const std::string& path) {
+    if (!runLengthBitmap || !claimed.isValid()) return {};
+    QImage image(claimed, QImage::Format_Indexed8);
+    if (image.isNull()) throw ImageError(path, "not enough memory for the image");
+    image.fill(0);
+    return image;
+}
+
+// The colour table of an image of colour indices made as long as its depth
+// can index, the missing colours black: a short table would be read past its
+// end by a painter for pixels naming colours it does not have.
+void completeColourTable(QImage& image) {
+    const bool indexed = image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB ||
+                         image.format() == QImage::Format_Indexed8;
+    const qsizetype colours = qsizetype{1} << image.depth();
+    if (!indexed || image.colorCount() >= colours) return;
+    QList<QRgb> table = image.colorTable();
+    table.resize(colours, qRgb(0, 0, 0));
+    image.setColorTable(table);
 }
 
 // Qt checks every image it decodes against one allocation limit for the whole
@@ -86,9 +126,12 @@ std::unique_ptr<QFile> openImageFile(const std::string& path) {
 
 ImageFileReader::ImageFileReader(const std::string& path) : path_(path), file_(openImageFile(path)) {
     const ImageFileScan scan = scanImageFile(path_, *file_);
+    jpegGap_ = scan.jpegFirstGap();
+    runLengthBitmap_ = scan.runLengthBitmap();
     reader_.setDevice(file_.get());
     reader_.setDecideFormatFromContent(true);
     claimed_ = reader_.size();
+    format_ = reader_.format();  // Qt forgets it when a read fails
     // Qt's GIF reader tells the first image's size where the logical screen
     // is much larger, but it draws the images on the screen and decodes that.
     if (const std::optional<ImageSize> canvas = scan.gifCanvas()) claimed_ = toQSize(*canvas);
@@ -108,18 +151,29 @@ QImage ImageFileReader::read(QSize size) {
         reader_.setScaledSize(size);
     }
     if (decoded.isValid()) checkDecodeCost(path_, decoded.width(), decoded.height());
-    QImage image;
+    QImage image = decodeTarget(runLengthBitmap_, claimed_, path_);
+    bool read = false;
     std::string damage;
     {
         const AllocationLimitForRead limit(decoded);
         const JpegDamageWatch watch;
-        image = reader_.read();
-        damage = watch.damage();
+        read = reader_.read(&image);
+        damage = watch.damage(jpegGap_);
     }
-    if (image.isNull()) throw ImageError(path_, reader_.errorString().toStdString());
+    if (!read || image.isNull()) throw ImageError(path_, decodeFailure());
     if (!damage.empty()) throw ImageError(path_, damage);
     if (!claimed_.isValid()) checkImageSize(path_, image.width(), image.height());
+    completeColourTable(image);
     return image;
+}
+
+std::string ImageFileReader::decodeFailure() {
+    const std::string decoder = reader_.errorString().toStdString();
+    if (format_ != "png") return decoder;
+    PngDamageCheck check;
+    passOver(path_, *file_, check);
+    const std::string problem = check.problem();
+    return problem.empty() ? decoder : problem;
 }
 
 }  // namespace ferlo

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
 
 #include "base/image_converter.h"
+#include "base/image_file_scan.h"
 
 namespace ferlo {
 
@@ -38,18 +41,30 @@ public:
     // eighths of the whole (jpeg_decode_size.h); where the eighths that give
     // `size` would take more than kMaxDecodeBytes, the most that fit are
     // taken, and the image comes smaller than `size` on a side. Other formats
-    // are decoded whole and scaled. Throws ImageError with the decoder's
-    // reason, with the damage Qt's JPEG reader warns of (image data that ends
-    // early or cannot be decoded: it would show grey), before decoding for an
-    // image whose decode checkDecodeCost refuses, and for a size that
-    // checkImageSize refuses once decoded.
+    // are decoded whole and scaled. Pixels a bitmap's run-length codes skip
+    // are colour 0, and an image of colour indices has a colour for every
+    // index its depth holds (black for those its file lacks). Throws
+    // ImageError with the decoder's reason (for a PNG file, the damage found
+    // in its bytes), with the damage Qt's JPEG reader warns of (image data
+    // that ends early, cannot be decoded or is not reached: it would show
+    // grey or garbled), before decoding for an image whose decode
+    // checkDecodeCost refuses, and for a size that checkImageSize refuses
+    // once decoded.
     QImage read(QSize size = {});
 
 private:
+    // Why the decoder could not read the image: for a PNG file the damage a
+    // pass over its bytes finds (Qt gives no reason of its own), otherwise
+    // the decoder's words.
+    std::string decodeFailure();
+
     std::string path_;
     std::unique_ptr<QFile> file_;
     QImageReader reader_;
     QSize claimed_;
+    QByteArray format_;               // as Qt tells it by the content
+    std::optional<JpegGap> jpegGap_;  // where a whole JPEG file's decoder warns of extraneous bytes
+    bool runLengthBitmap_ = false;    // its codes may leave pixels to the decoder
 };
 
 }  // namespace ferlo

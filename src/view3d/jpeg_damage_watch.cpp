@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstring>
 
+#include <QRegularExpression>
+
 namespace ferlo {
 
 namespace {
@@ -48,18 +50,22 @@ void JpegDamageWatch::enableJpegWarnings(QLoggingCategory* category) {
 }
 
 // libjpeg's words. It shows only the first warning of a file.
-std::string JpegDamageWatch::damage() const {
+std::string JpegDamageWatch::damage(const std::optional<JpegGap>& firstGap) const {
     for (const char* cut : {"premature end of data segment", "Premature end of JPEG file"}) {
         if (warning_.contains(QLatin1String(cut))) {
             return "the JPEG file's image data ends before the end of its image: the file is cut short";
         }
     }
-    for (const char* damaged : {"bad Huffman code", "bad arithmetic code", "instead of RST"}) {
-        if (warning_.contains(QLatin1String(damaged))) {
-            return "the JPEG file's image data is damaged: part of the image cannot be decoded";
-        }
+    const std::string damaged = "the JPEG file's image data is damaged: part of the image cannot be decoded";
+    for (const char* words : {"bad Huffman code", "bad arithmetic code", "instead of RST"}) {
+        if (warning_.contains(QLatin1String(words))) return damaged;
     }
-    return {};
+    static const QRegularExpression extraneous(QStringLiteral("(\\d+) extraneous bytes before marker 0x([0-9a-f]+)"));
+    const QRegularExpressionMatch match = extraneous.match(warning_);
+    if (!match.hasMatch()) return {};
+    const bool inGap = firstGap && match.captured(2).toUInt(nullptr, 16) == firstGap->marker &&
+                       match.captured(1).toULongLong() <= firstGap->bytes;
+    return inGap ? std::string() : damaged;
 }
 
 }  // namespace ferlo

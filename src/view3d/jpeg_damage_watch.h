@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
+
+#include "base/image_file_scan.h"
 
 namespace ferlo {
 
@@ -23,9 +26,12 @@ public:
     JpegDamageWatch& operator=(const JpegDamageWatch&) = delete;
 
     // Why the image decoded while it watched lacks pixels, in the user's
-    // words; empty when the reader warned of nothing that costs pixels (bytes
-    // between segments, an unknown marker).
-    std::string damage() const;
+    // words; empty when the reader warned of nothing that costs pixels (an
+    // unknown marker, or extraneous bytes where the file's `firstGap` lies:
+    // junk between segments, zeros padding a scan's image data). Extraneous
+    // bytes elsewhere are image data the decoder did not reach: the data
+    // before them is damaged.
+    std::string damage(const std::optional<JpegGap>& firstGap) const;
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);

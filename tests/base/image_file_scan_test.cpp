@@ -79,9 +79,9 @@ std::string pngWithChunks(const std::vector<std::pair<std::string, std::size_t>>
 
 // A file that ends before its end mark (a JPEG's end-of-image marker, a
 // PNG's end chunk, a GIF's trailer, the end code of a bitmap's runs),
-// wherever it is cut (in a segment, in image data, before the mark), is
-// refused with its length; bytes after the mark are no concern. An animated
-// GIF is walked over all its images.
+// wherever it is cut in its image (in a segment, in image data), is refused
+// with its length; bytes after the mark are no concern. An animated GIF is
+// walked over all its images.
 TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
     struct Case {
         const char* format;
@@ -100,10 +100,10 @@ TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
     const Case cases[] = {
         {"JPEG", jpeg, {2, 7, 14, 25, jpeg.size() - 2, jpeg.size() - 1}},
         {"PNG", png, {8, 20, 33, 40000, png.size() - 12, png.size() - 1}},
-        {"GIF", gif, {6, 10, 20, 30, gif.size() / 2, gif.size() - 2, gif.size() - 1}},
-        {"GIF", animation, {animation.size() * 3 / 4, animation.size() - 1}},
-        {"bitmap", runs8, {54, 55, 60, runs8.size() - 2, runs8.size() - 1}},
-        {"bitmap", runs4, {54, 57, runs4.size() - 2}},
+        {"GIF", gif, {6, 10, 20, 30, gif.size() / 2, gif.size() - 2}},
+        {"GIF", animation, {animation.size() * 3 / 4, animation.size() - 2}},
+        {"bitmap", runs8, {54, 55, 60, runs8.size() - 4, runs8.size() - 3}},
+        {"bitmap", runs4, {54, 57, 59}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -120,6 +120,79 @@ TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
     // Too short to tell a PNG or GIF file from another kind: left to the decoder.
     EXPECT_EQ(problemOf(png.substr(0, 5)), "");
     EXPECT_EQ(problemOf(gif.substr(0, 4)), "");
+}
+
+// A file whose image is whole is taken without its end mark: a GIF that
+// ends after its last image, and run-length codes that have given every
+// row (a move may pass the last). Codes that stop short of the last row,
+// or in the pixels a code gives as they are, and a GIF cut inside an image,
+// are still cut short.
+TEST(ImageFileScan, AFileWholeWithoutItsEndMarkIsTaken) {
+    const std::string gif = testing::gifFile(64, 48, {testing::gifChecks(64, 48)});
+    const std::string animation = testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)});
+    // 4 x 2 pixels: a run, the row's end, pixels as they are, the row's end.
+    const std::string rows = bitmap(4, 2, 8, 1, 0) + bytes({4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 0});
+    // 4 x 3: the second row filled, then a move up past the top row.
+    const std::string moved = bitmap(4, 3, 8, 1, 0) + bytes({0, 0, 4, 1, 0, 2, 0, 2});
+    const std::string fourBits = bitmap(5, 1, 4, 2, 0) + bytes({0, 5, 0x12, 0x34, 0x50, 0});
+    const std::string cut = " file ends after ";
+    struct Case {
+        std::string file;
+        std::string problem;  // "" or the format refused as cut short
+    };
+    const Case cases[] = {
+        {gif.substr(0, gif.size() - 1), ""},
+        {animation.substr(0, animation.size() - 1), ""},
+        {rows, ""},
+        {rows.substr(0, rows.size() - 2), ""},  // the last row filled, not ended
+        {moved, ""},
+        {fourBits, ""},
+        {rows.substr(0, rows.size() - 3), "bitmap"},  // in the last row's pixels
+        {rows.substr(0, rows.size() - 8), "bitmap"},  // the last row not begun
+        {moved.substr(0, moved.size() - 2), "bitmap"},
+        {animation.substr(0, animation.size() - 4), "GIF"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = problemOf(c.file);
+        if (c.problem.empty()) {
+            EXPECT_EQ(problem, "") << c.file.size();
+        } else {
+            EXPECT_EQ(problem.substr(0, problem.find(cut) + cut.size()), "the " + c.problem + cut) << c.file.size();
+        }
+    }
+}
+
+// The first bytes of a JPEG file outside its segments and scans: junk
+// between segments, counted as a decoder counts it, or zeros that end a
+// scan's image data (not a stuffed zero, nor other bytes there).
+TEST(ImageFileScan, TellsTheFirstGapOfAJpegFile) {
+    const std::string start = "\xFF\xD8";
+    const std::string segment("\xFF\xE0\x00\x04\x12\x34", 6);
+    const std::string scan("\xFF\xDA\x00\x04\x01\x00\x12\x34\xFF\x00", 10);
+    const std::string end = "\xFF\xD9";
+    const std::string zeros(3, '\0');
+    struct Case {
+        std::string file;
+        std::optional<JpegGap> gap;
+    };
+    const Case cases[] = {
+        {start + segment + scan + end, std::nullopt},
+        {start + segment + "junk" + scan + end, JpegGap{0xDA, 4}},
+        {start + segment + scan + zeros + end, JpegGap{0xD9, 3}},
+        {start + segment + std::string("\x01\x02", 2) + scan + zeros + end, JpegGap{0xDA, 2}},
+        {start + segment + scan + zeros + "\x56" + end, std::nullopt},
+        {start + segment + scan + zeros + "\xFF\xD3\x56" + end, JpegGap{0xD3, 3}},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{5}, c.file.size()}) {
+            ImageFileScan scan;
+            for (std::size_t at = 0; at < c.file.size(); at += piece) {
+                const std::string part = c.file.substr(at, piece);
+                scan.feed({reinterpret_cast<const std::uint8_t*>(part.data()), part.size()});
+            }
+            EXPECT_EQ(scan.jpegFirstGap(), c.gap) << c.file.size() << " in pieces of " << piece;
+        }
+    }
 }
 
 // A GIF file is decoded on its logical screen, which may be far larger than

@@ -21,9 +21,11 @@
 #include "editor/drawing/picture_file.h"
 #include "editor/drawing/tracing_pictures.h"
 #include "support/bitmap_file.h"
+#include "support/dirty_allocations.h"
 #include "support/editor_window.h"
 #include "support/large_jpeg.h"
 #include "support/refused_images.h"
+#include "support/run_length_bitmaps.h"
 #include "support/snapshot.h"
 #include "support/wait_cursor.h"
 
@@ -105,6 +107,51 @@ TEST(TracingPictureFiles, ARefusedPictureSaysWhy) {
                                                       .arg(QString::fromStdString(c.file), c.reason));
         EXPECT_FALSE(main.state().picture().bitmapLoaded);
     }
+}
+
+// A run-length coded picture shows paper where its codes leave pixels to the
+// reader, whatever the memory held before, and black where it names a
+// colour its table lacks, which the painter never reads past the table for.
+// Shown ten times its size, each pixel a square of 10 x 10.
+TEST(TracingPictureFiles, ARunLengthPictureShowsPaperWhereItsCodesSkipPixels) {
+    testing::EditorWindow editor;
+    MainWindow& main = editor.start();
+    const testing::DirtyAllocations dirty;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QSize size;
+        std::function<QRgb(int, int)> colour;
+    };
+    const Case cases[] = {
+        {"skipping",
+         testing::skippingRunsBitmap(),
+         {8, 4},
+         [](int x, int y) { return testing::kRunColours[testing::skippingRunsIndex(x, y)] | 0xFF000000u; }},
+        {"beyond_table",
+         testing::colourBeyondTableBitmap(),
+         {8, 2},
+         [](int, int y) { return y == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.dialogs.files = {QString::fromStdString(editor.config.write(std::string(c.name) + ".bmp", c.bytes))};
+        main.pictures().loadBitmap();
+        editor.dialogs.inputs = {"1000"};
+        main.pictures().sizeBitmap();
+        TracingPicture& picture = main.state().picture();
+        ASSERT_TRUE(picture.bitmapLoaded);
+        picture.bitmapPos = {10, 10};  // in a corner, where no outline is
+        main.follow(Effects::RedrawView);
+        const QImage& shown = main.controls().DrawArea->canvas().image();
+        testing::saveOutputPng(shown, std::string("drawing_area_run_length_") + c.name);
+        for (int y = 0; y < c.size.height(); ++y) {
+            for (int x = 0; x < c.size.width(); ++x) {
+                EXPECT_EQ(shown.pixel(15 + 10 * x, 15 + 10 * y), c.colour(x, y)) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_TRUE(editor.dialogs.warnings.empty());
 }
 
 // A 7000 x 7000 colour scan (196 MB decoded, above Qt's own default limit)

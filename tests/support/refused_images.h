@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,47 @@ inline RefusedImage monoScanPng(const TempDir& dir) {
             "an image may take"};
 }
 
+// The check sum a PNG chunk of `typeAndData` carries.
+inline quint32 pngCheckSum(const QByteArray& typeAndData) {
+    quint32 sum = 0xFFFFFFFF;
+    for (const char byte : typeAndData) {
+        sum ^= static_cast<uchar>(byte);
+        for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (0xEDB88320 & (0 - (sum & 1)));
+    }
+    return ~sum;
+}
+
+// A JPEG whose image data holds a stretch of it twice: the decoder has
+// decoded every block before the data ends, the lower part of the image
+// from data out of place, and warns only of extraneous bytes before the
+// end-of-image marker.
+inline QByteArray jpegWithDataRepeated() {
+    const QByteArray jpeg = encodedPattern("jpeg");
+    qsizetype from = jpeg.size() / 3;
+    constexpr qsizetype kStretch = 400;
+    while (static_cast<uchar>(jpeg[from - 1]) == 0xFF || static_cast<uchar>(jpeg[from + kStretch - 1]) == 0xFF) ++from;
+    return QByteArray(jpeg).insert(from + kStretch, jpeg.mid(from, kStretch));
+}
+
 // Damaged files of every format the decoder would take in part, shown with
 // grey or black where the damage is, or refuse in Qt's vague words; and a
 // GIF whose screen, not its one image, is too large.
 inline std::vector<RefusedImage> damagedImages(const TempDir& dir) {
     const QByteArray jpeg = encodedPattern("jpeg");
-    const QByteArray png = encodedPattern("png").left(5000);
+    const QByteArray wholePng = encodedPattern("png");
+    const QByteArray png = wholePng.left(5000);
+    // A bit of the first image data chunk's data changed, its check sum not;
+    // and the same with the check sum made anew, so that only the
+    // compressed data tells the damage.
+    const qsizetype data = wholePng.indexOf("IDAT");
+    QByteArray badSum = wholePng;
+    badSum[data + 100] = static_cast<char>(badSum[data + 100] ^ 0x10);
+    const qsizetype length = qFromBigEndian<quint32>(wholePng.constData() + data - 4);
+    QByteArray badData = badSum;
+    qToBigEndian(pngCheckSum(badData.mid(data, 4 + length)), badData.data() + data + 4 + length);
+    // The last of its image data chunks left out, the end chunk kept.
+    const QByteArray noLastData =
+        wholePng.left(wholePng.lastIndexOf("IDAT") - 4) + wholePng.mid(wholePng.lastIndexOf("IEND") - 4);
     const std::string gif = gifFile(64, 48, {gifChecks(64, 48)});
     const std::string halfGif = gif.substr(0, gif.size() / 2);
     // A progressive JPEG with a run of set bits in its image data: no
@@ -91,6 +127,14 @@ inline std::vector<RefusedImage> damagedImages(const TempDir& dir) {
         {dir.write("closed early.jpg", (jpeg.left(jpeg.size() / 2) + "\xFF\xD9").toStdString()), closed},
         {dir.write("damaged.jpg", progressive.toStdString()),
          "the JPEG file's image data is damaged: part of the image cannot be decoded"},
+        {dir.write("data out of place.jpg", jpegWithDataRepeated().toStdString()),
+         "the JPEG file's image data is damaged: part of the image cannot be decoded"},
+        {dir.write("bad sum.png", badSum.toStdString()),
+         "the PNG file is damaged: the bytes of its \"IDAT\" chunk do not match the chunk's check sum"},
+        {dir.write("bad data.png", badData.toStdString()),
+         "the PNG file's image data is damaged: part of the image cannot be decoded"},
+        {dir.write("data left out.png", noLastData.toStdString()),
+         "the PNG file's image data ends before the end of its image: the file is cut short"},
         {dir.write("wide screen.gif", gifFile(60000, 60000, {GifFrame{0, 0, 1, 1, {2}}})),
          "the image is 60000 x 60000 pixels; an image may have at most 100000000 pixels (100 megapixels)"},
     };

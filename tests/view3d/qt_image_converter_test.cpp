@@ -27,12 +27,14 @@
 #include "editor/drawing/tracing_pictures.h"
 #include "support/bitmap_file.h"
 #include "support/default_aircraft.h"
+#include "support/dirty_allocations.h"
 #include "support/gif_file.h"
 #include "support/interlaced_png.h"
 #include "support/jpeg_scan_flood.h"
 #include "support/large_jpeg.h"
 #include "support/recording_texture_upload.h"
 #include "support/refused_images.h"
+#include "support/run_length_bitmaps.h"
 #include "support/temp_dir.h"
 #include "support/watched_fifo.h"
 #include "view3d/conversion_progress_window.h"
@@ -374,7 +376,7 @@ TEST(QtImageConverter, JpegDamageIsSeenWhateverTheLoggingRules) {
         EXPECT_FALSE(jpegLog.isWarningEnabled());
     }
     QLoggingCategory::setFilterRules(QString());
-    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(seen, 3);
     EXPECT_TRUE(jpegLog.isWarningEnabled());
 }
 
@@ -491,9 +493,51 @@ TEST(QtImageConverter, AGifLoadsAtTheSizeOfItsScreen) {
     EXPECT_EQ(fin.texture.ytex, 4096);
 }
 
+// Pixels a bitmap's run-length codes leave to the reader (a row ended early,
+// a move, the pixels ended early) are colour 0 in every read, as a texture,
+// its bitmap copy and a tracing picture alike, whatever the memory held
+// before; a colour the table lacks is black and never read from past the
+// table's end.
+TEST(QtImageConverter, PixelsRunLengthCodesSkipAreColourZero) {
+    const testing::TempDir dir;
+    const std::string skipping = dir.write("skipping.bmp", testing::skippingRunsBitmap());
+    const testing::DirtyAllocations dirty;
+    QtImageConverter converter;
+    std::vector<std::string> copies;
+    for (int read = 0; read < 3; ++read) {
+        SCOPED_TRACE(read);
+        const PictureRead picture = readPicture(QString::fromStdString(skipping));
+        ASSERT_EQ(picture.image.size(), QSize(8, 4));
+        converter.load(skipping);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const QRgb colour = testing::kRunColours[testing::skippingRunsIndex(x, y)] | 0xFF000000u;
+                EXPECT_EQ(picture.image.pixel(x, y), colour) << x << ", " << y;
+                const PixelRGB pixel = converter.pixel(x, y);
+                EXPECT_EQ(qRgb(pixel.red, pixel.green, pixel.blue), colour) << x << ", " << y;
+            }
+        }
+        copies.push_back(converter.encodeBitmap());
+    }
+    EXPECT_EQ(copies[1], copies[0]);
+    EXPECT_EQ(copies[2], copies[0]);
+
+    const QImage beyond =
+        readPicture(QString::fromStdString(dir.write("beyond.bmp", testing::colourBeyondTableBitmap()))).image;
+    ASSERT_EQ(beyond.size(), QSize(8, 2));
+    EXPECT_GE(beyond.colorCount(), 16);  // every colour a 4-bit pixel names
+    EXPECT_EQ(beyond.pixel(3, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(beyond.pixel(3, 1), qRgb(255, 255, 255));
+}
+
 // Whole files of every format load as they are, whatever their layout: a
 // progressive JPEG, an interlaced PNG, an animated GIF (its first image) and
-// a GIF whose screen takes its size from its image, and a bitmap.
+// a GIF whose screen takes its size from its image, and a bitmap. So do
+// files whose only fault is at their end, where no pixel is: a GIF without
+// its trailer, run-length codes that fill every row without their end code,
+// a JPEG with zeros padding its image data before the end-of-image marker
+// (some cameras write them; the decoder warns of extraneous bytes), and one
+// with junk between its segments.
 TEST(QtImageConverter, FilesOfEveryLayoutLoad) {
     const testing::TempDir dir;
     const auto gifColour = [](int x, int y) { return testing::kGifColours[(x / 8 + y / 8) % 4] | 0xFF000000u; };
@@ -513,8 +557,26 @@ TEST(QtImageConverter, FilesOfEveryLayoutLoad) {
         EXPECT_TRUE(writer.write(imageOf(300, 200, smoothColour)));
         return bytes;
     }();
+    const QByteArray baseline = [] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(imageOf(300, 200, smoothColour)));
+        return bytes;
+    }();
+    const QByteArray padded = QByteArray(baseline).insert(baseline.size() - 2, QByteArray(4, '\0'));
+    const QByteArray junk = QByteArray(baseline).insert(baseline.indexOf("\xFF\xC0"), "junk");
+    const std::string gif = testing::gifFile(64, 48, {testing::gifChecks(64, 48)});
+    // 8 x 2 pixels: a row of colour 1 under a row of colour 2, no end code.
+    const std::string rows =
+        testing::bitmapFile(8, 2, 8, 1, std::string("\x08\x01\x00\x00\x08\x02", 6), {0x000000, 0xFF0000, 0x0000FF});
+    const auto rowColour = [](int, int y) { return y == 0 ? qRgb(0, 0, 255) : qRgb(255, 0, 0); };
     const Case cases[] = {
         {dir.write("progressive.jpg", progressive.toStdString()), {300, 200}, smoothColour, 12},
+        {dir.write("padded.jpg", padded.toStdString()), {300, 200}, smoothColour, 12},
+        {dir.write("junk.jpg", junk.toStdString()), {300, 200}, smoothColour, 12},
+        {dir.write("no trailer.gif", gif.substr(0, gif.size() - 1)), {64, 48}, gifColour, 0},
+        {dir.write("no end code.bmp", rows), {8, 2}, rowColour, 0},
         {dir.write("interlaced.png", testing::interlacedPng(37, 21, pattern).toStdString()), {37, 21}, pattern, 0},
         {dir.write("animated.gif", testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)})),
          {64, 48},
