@@ -23,6 +23,7 @@
 #include "support/bitmap_file.h"
 #include "support/dirty_allocations.h"
 #include "support/editor_window.h"
+#include "support/file_stamps.h"
 #include "support/large_jpeg.h"
 #include "support/refused_images.h"
 #include "support/run_length_bitmaps.h"
@@ -220,6 +221,7 @@ TEST(TracingPictureFiles, APictureIsDecodedOnceUntilItsFileChanges) {
         readsUnderTheWaitCursor += testing::waitCursorShows();
         return readPicture(file);
     };
+    editor.env.stampPicture = testing::stampedAnHourEarlier;
     MainWindow& main = editor.start();
     const std::filesystem::path file = editor.config.path() / "plan.bmp";
     writePicture(file, qRgb(255, 0, 0), "BMP");
@@ -289,7 +291,7 @@ TEST(TracingPictureFiles, AReplacedFileIsReadAgainThoughItKeepsItsTimeAndLength)
         const fs::path file = writePicture(dir.path() / "plan.bmp", qRgb(255, 0, 0), "BMP");
         const fs::path other = writePicture(dir.path() / "other.bmp", qRgb(0, 0, 255), "BMP");
         const auto time = fs::last_write_time(file);
-        PictureCache cache;
+        PictureCache cache(readPicture, testing::stampedAnHourEarlier);
         EXPECT_EQ(cache.picture(QString::fromStdString(file.string()), {}).image.pixel(50, 30), qRgb(255, 0, 0));
 
         ASSERT_TRUE(waitForALaterChangeTime(file));
@@ -298,6 +300,84 @@ TEST(TracingPictureFiles, AReplacedFileIsReadAgainThoughItKeepsItsTimeAndLength)
         ASSERT_EQ(fs::last_write_time(shown), time);
         EXPECT_EQ(cache.picture(QString::fromStdString(shown.string()), {}).image.pixel(50, 30), qRgb(0, 0, 255));
         EXPECT_EQ(cache.reads(), 2);
+    }
+}
+
+// What a reader gives for any file: a picture of 2 x 2 pixels.
+PictureRead aSmallPicture(const QString&) {
+    PictureRead picture;
+    picture.image = QImage(2, 2, QImage::Format_RGB32);
+    picture.natural = picture.image.size();
+    return picture;
+}
+
+// On a file system that keeps whole seconds, a picture rewritten within the
+// second it was read keeps its stamp: the view shows the new picture all the
+// same, the stamp taken then being too close to the change to tell it.
+TEST(TracingPictureFiles, APictureRewrittenWithinTheSecondItWasReadShowsItsNewContent) {
+    testing::EditorWindow editor;
+    editor.env.stampPicture = testing::stampedInWholeSeconds;
+    MainWindow& main = editor.start();
+    const std::filesystem::path file = editor.config.path() / "plan.bmp";
+    const std::filesystem::path blue = writePicture(editor.config.path() / "blue.bmp", qRgb(0, 0, 255), "BMP");
+    const TracingPicture& vtop = main.state().picture(ViewKind::VTop);
+    // Written, read and written again within one second, as a tester saving
+    // the picture again at once.
+    const auto changeSecond = [&file] {
+        return testing::stampedInWholeSeconds(QString::fromStdString(file.string()))->changed;
+    };
+    bool withinASecond = false;
+    for (int attempt = 0; attempt < 5 && !withinASecond; ++attempt) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return wallClock() % 1'000'000'000 < 200'000'000; }, 2000));
+        writePicture(file, qRgb(255, 0, 0), "BMP");
+        const qint64 written = changeSecond();
+        editor.dialogs.files = {QString::fromStdString(file.string())};
+        main.pictures().loadBitmap();
+        ASSERT_TRUE(vtop.bitmapLoaded);
+        EXPECT_EQ(centreOf(main, vtop), qRgb(255, 0, 0));
+        std::filesystem::copy_file(blue, file, std::filesystem::copy_options::overwrite_existing);
+        withinASecond = changeSecond() == written;
+    }
+    ASSERT_TRUE(withinASecond);
+    main.follow(Effects::RedrawView);
+    EXPECT_EQ(centreOf(main, vtop), qRgb(0, 0, 255));
+    testing::saveOutputPng(main.controls().DrawArea->canvas().image(), "drawing_area_tracing_picture_rewritten");
+}
+
+// A stamp taken before it settled is trusted by no paint: each reads the
+// file again, until a read comes after it settled; from then on the file is
+// read no more while its stamp stays. A whole-second change time settles two
+// seconds and a tick after it, a finer one a tick after it.
+TEST(TracingPictureFiles, AStampIsTrustedOnceItSettledBeforeARead) {
+    constexpr qint64 kSecond = 1'000'000'000;
+    struct Row {
+        qint64 changed;
+        std::vector<qint64> paints;  // the clock at each paint
+        int reads;
+    };
+    const Row rows[] = {
+        {100 * kSecond,
+         {100 * kSecond + kSecond / 2, 101 * kSecond, 102 * kSecond + kSecond / 10, 103 * kSecond, 200 * kSecond},
+         3},
+        {100 * kSecond, {5000 * kSecond, 5001 * kSecond, 5002 * kSecond}, 1},
+        {100 * kSecond + 123'456'789,
+         {100 * kSecond + 130'000'000, 100 * kSecond + 150'000'000, 100 * kSecond + 160'000'000, 101 * kSecond},
+         2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.changed);
+        qint64 now = 0;
+        PictureCache cache(
+            aSmallPicture,
+            [&row](const QString&) {
+                return FileStamp{10, row.changed, row.changed, 1, 2};
+            },
+            [&now] { return now; });
+        for (const qint64 paint : row.paints) {
+            now = paint;
+            cache.picture("plan.bmp", {});
+        }
+        EXPECT_EQ(cache.reads(), row.reads);
     }
 }
 
@@ -328,14 +408,7 @@ TEST(TracingPictureFiles, TheNameAndEachPartOfTheStampTellAChange) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.change);
         FileStamp now = read;
-        PictureCache cache(
-            [](const QString&) {
-                PictureRead picture;
-                picture.image = QImage(2, 2, QImage::Format_RGB32);
-                picture.natural = picture.image.size();
-                return picture;
-            },
-            [&now](const QString&) { return now; });
+        PictureCache cache(aSmallPicture, [&now](const QString&) { return now; });
         cache.picture("plan.bmp", {});
         now = row.stamp;
         cache.picture(row.file, {});
@@ -349,7 +422,7 @@ TEST(TracingPictureFiles, TheNameAndEachPartOfTheStampTellAChange) {
 TEST(TracingPictureFiles, TheCacheReadsOncePerFile) {
     const testing::TempDir dir;
     const QString file = QString::fromStdString(writePicture(dir.path() / "plan.bmp", qRgb(0, 128, 0), "BMP"));
-    PictureCache cache;
+    PictureCache cache(readPicture, testing::stampedAnHourEarlier);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.picture(file, QSizeF(100, 60)).image.size(), QSize(100, 60));
     EXPECT_EQ(cache.picture(file, {}).image.size(), QSize(100, 60));  // whole: the same
     EXPECT_EQ(cache.picture(file, QSizeF(49.5, 30)).image.size(), QSize(50, 30));

@@ -25,6 +25,7 @@
 #include "support/drawing_area_editor.h"
 #include "support/editor_window.h"
 #include "support/fake_image_converter.h"
+#include "support/file_stamps.h"
 #include "support/fuselage_sections.h"
 #include "support/pointer_events.h"
 #include "support/popup_menu.h"
@@ -297,6 +298,7 @@ TEST(TracingPicturesOnScreen, APictureIsDecodedUnderTheWaitCursorOnARepaintedWin
                            testing::screenOf(*area) == area->canvas().image().convertToFormat(QImage::Format_RGB32)});
         return readPicture(file);
     };
+    editor.env.stampPicture = testing::stampedAnHourEarlier;  // read once: its stamp settled
     MainWindow& main = editor.start();
     area = main.controls().DrawArea;
     std::optional<bool> waitCursorWhenShown;

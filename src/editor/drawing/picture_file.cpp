@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <QFile>
 #include <QImageReader>
@@ -16,7 +17,18 @@ namespace ferlo {
 
 namespace {
 
-qint64 nanoseconds(const timespec& time) { return qint64{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
+constexpr qint64 kSecond = 1'000'000'000;
+
+qint64 nanoseconds(const timespec& time) { return qint64{time.tv_sec} * kSecond + time.tv_nsec; }
+
+// How far the clock must pass a file's change time before a change could
+// not leave that time as it is: the file system's rounding, and the tick by
+// which the kernel's file times lag behind the clock (a few milliseconds).
+qint64 settlingSpan(qint64 changeTime) {
+    constexpr qint64 kTick = 20'000'000;
+    const bool wholeSeconds = changeTime % kSecond == 0;
+    return (wholeSeconds ? 2 * kSecond : 0) + kTick;
+}
 
 // The size a picture is kept at for painting at `shown`: rounded up, at
 // least a pixel, never above the natural size; not valid for whole.
@@ -54,6 +66,14 @@ PictureRead readPicture(const QString& file) {
     return read;
 }
 
+bool FileStamp::settledBy(qint64 time) const { return changed <= time - settlingSpan(changed); }
+
+qint64 wallClock() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
 std::optional<FileStamp> fileStamp(const QString& file) {
     struct stat info {};
     if (::stat(QFile::encodeName(file).constData(), &info) != 0) return std::nullopt;
@@ -61,17 +81,20 @@ std::optional<FileStamp> fileStamp(const QString& file) {
                      static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
 }
 
-// The stamp is taken before the read: a file changed while it is read is
-// read again at the next paint.
+// The stamp is taken before the read, and the clock before the stamp: a
+// file changed while it is read, or after the clock was read, is read again
+// at the next paint.
 const PictureRead& PictureCache::picture(const QString& file, QSizeF shown) {
+    const qint64 now = clock_();
     const std::optional<FileStamp> stamp = stamp_(file);
-    const bool kept = !whole_.isNull() && file == file_ && stamp && stamp == stampRead_;
+    const bool kept = !whole_.isNull() && file == file_ && stamp && stamp == stampRead_ && settled_;
     if (!kept) {
         shown_ = read_(file);
         whole_ = shown_.image;
         ++reads_;
         file_ = file;
         stampRead_ = stamp;
+        settled_ = stamp && stamp->settledBy(now);
         if (whole_.isNull()) return shown_;
     }
     const QSize scaled = keptSize(shown_.natural, shown);
@@ -88,6 +111,7 @@ void PictureCache::clear() {
     whole_ = QImage();
     file_.clear();
     stampRead_.reset();
+    settled_ = false;
 }
 
 }  // namespace ferlo

@@ -45,6 +45,16 @@ struct FileStamp {
     quint64 inode = 0;
 
     bool operator==(const FileStamp&) const = default;
+
+    // Whether every change of the file after `time` (nanoseconds since the
+    // epoch, by the wall clock) shows in its stamp. A change sets the change
+    // time to the clock as the file system keeps it: rounded down to whole
+    // seconds on some (FAT keeps even seconds, ext2/3 with small inodes and
+    // some shares whole ones; a change time without a fraction of a second
+    // is taken to come from one of those), and a kernel tick behind the
+    // clock. A change within that span of the stamp's change time may leave
+    // it as it is.
+    bool settledBy(qint64 time) const;
 };
 
 // The stamp of `file` as it is now (through a link, of the file it names);
@@ -54,14 +64,21 @@ std::optional<FileStamp> fileStamp(const QString& file);
 // What stamps a file (fileStamp; tests stamp files of their own making).
 using FileStamper = std::function<std::optional<FileStamp>(const QString& file)>;
 
+// The wall clock, in nanoseconds since the epoch as file times count.
+qint64 wallClock();
+using WallClock = std::function<qint64()>;
+
 // One view's picture, decoded once and kept: the file is read again only when
 // another name is asked for or its stamp changed, so a changed file shows its
-// new content at the next paint. A paint at another size scales the kept
-// picture, never the file.
+// new content at the next paint. A stamp taken before it was settled (the
+// file changed within its file system's rounding of when it was read) cannot
+// tell a change made since: the file is read again at every paint until a
+// read comes after its stamp settled. A paint at another size scales the
+// kept picture, never the file.
 class PictureCache {
 public:
-    explicit PictureCache(PictureReader read = readPicture, FileStamper stamp = fileStamp)
-        : read_(std::move(read)), stamp_(std::move(stamp)) {}
+    explicit PictureCache(PictureReader read = readPicture, FileStamper stamp = fileStamp, WallClock clock = wallClock)
+        : read_(std::move(read)), stamp_(std::move(stamp)), clock_(std::move(clock)) {}
 
     // The picture of `file` for painting at `shown` pixels: scaled to that
     // size (rounded up) when it is smaller than the natural size, whole
@@ -75,8 +92,10 @@ public:
 private:
     PictureReader read_;
     FileStamper stamp_;
+    WallClock clock_;
     QString file_;                        // the file read
     std::optional<FileStamp> stampRead_;  // and its stamp as it was read
+    bool settled_ = false;                // the stamp tells every change since the read
     QImage whole_;                        // the file's picture at its natural size
     PictureRead shown_;                   // as last asked for
     int reads_ = 0;

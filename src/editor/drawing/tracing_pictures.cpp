@@ -72,10 +72,12 @@ TracingPictures::TracingPictures(Editor& main, std::function<void()> drawParts)
     : main_(main), drawParts_(std::move(drawParts)) {
     // A picture file is read under the wait cursor wherever that happens,
     // also when a view is drawn after its file changed.
-    decoded_.fill(PictureCache([read = main_.environment().readPicture](const QString& file) {
-        const WaitCursor wait;
-        return read(file);
-    }));
+    decoded_.fill(PictureCache(
+        [read = main_.environment().readPicture](const QString& file) {
+            const WaitCursor wait;
+            return read(file);
+        },
+        main_.environment().stampPicture));
     MainControls& c = main_.controls();
     QObject::connect(c.LoadBitmap, &QAction::triggered, [this] { loadBitmap(); });
     QObject::connect(c.MoveBitmap, &QAction::triggered, [this] { moveBitmap(); });
