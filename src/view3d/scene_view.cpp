@@ -129,6 +129,7 @@ void SceneView::dropContext() {
     context_.reset();
     textures_.forget();
     list_ = 0;
+    listCamera_.reset();
     listValid_ = false;
     stateApplied_ = false;
 }
@@ -161,7 +162,10 @@ void SceneView::prepareFrame(bool onScreen) {
     if (plane_.units != cameraUnits_ && livePose_) {
         // The live camera was made for the other unit (the model would be
         // shown 25 times too large or too small): the same camera in the
-        // model's unit keeps the picture.
+        // model's unit keeps the picture. The list recorded last holds the
+        // model in the unit it had: until a new one is recorded, it is
+        // shown under the camera it was shown under.
+        if (list_ != 0 && !listCamera_) listCamera_ = transform_;
         const CameraPose pose = *livePose_;
         setViewTransform(pose.panX, pose.panY, pose.zoom, pose.yaw, pose.pitch);
     }
@@ -223,11 +227,12 @@ void SceneView::drawFrame(int width, int height, bool standing) {
         applyFixedState();
         stateApplied_ = true;
     }
+    const bool earlierList = !listValid_ && standing && list_ != 0;
     loadProjection(frustumFor(frustumSize_, width, height));
-    loadCamera(transform_);
+    loadCamera(earlierList && listCamera_ ? *listCamera_ : transform_);
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (listValid_ || (standing && list_ != 0)) {
+    if (listValid_ || earlierList) {
         glCallList(list_);
     } else {
         recordScene();
@@ -257,6 +262,7 @@ void SceneView::recordScene() {
     glEndList();
     textures_.finishRecording();
     listValid_ = true;
+    listCamera_.reset();
 }
 
 }  // namespace ferlo

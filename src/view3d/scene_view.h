@@ -118,7 +118,8 @@ private:
     // A frame in the window, when it is shown.
     void paintOnScreen();
     // The frame drawn into the window and shown; `standing`: the list
-    // recorded last is replayed even while a rebuild is pending.
+    // recorded last is replayed even while a rebuild is pending, under the
+    // camera it was shown under (the earlier picture).
     void showFrame(bool standing = false);
     // Before a frame: the live camera converted when the model's unit is not
     // the one it was made for; the geometry and textures rebuilt when a
@@ -141,6 +142,11 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> grabTarget_;
     CameraState camera_;
     CameraTransform transform_;
+    // The camera the recorded list is shown under while the live one is
+    // made for another unit than the list's model, until a new list is
+    // recorded: a frame that shows the list as it stands shows the earlier
+    // picture, not the earlier model under the new camera.
+    std::optional<CameraTransform> listCamera_;
     std::optional<CameraPose> livePose_;                // the five values of the live camera, when it has them
     LengthUnit cameraUnits_ = LengthUnit::Millimeters;  // the unit the live camera was made for
     double frustumSize_ = kDefaultFrustumSize;

@@ -358,6 +358,47 @@ TEST_F(SceneViewOnScreen, TheFrameIsShownBeforeImagesDecode) {
     EXPECT_EQ(testing::closedDialogPixels(*shownAtDecode), 0);
 }
 
+// A project of the other unit whose images take a while to decode (as an
+// Open of one brings): meanwhile the view shows the earlier picture, the
+// earlier model under the camera it was shown under, when the frame as it
+// stands is shown and when the view is exposed during the decode; not the
+// earlier model under the camera already made for the new unit (a grey
+// wedge 25 times too large).
+TEST_F(SceneViewOnScreen, AModelOfTheOtherUnitShowsTheEarlierPictureWhileItsImagesDecode) {
+    auto shown = startedViewWith(watchedServices);
+    SceneView& view = *shown;
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage earlier = picture(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testing::screenOf(view) == earlier; }, 5000));
+    QWindow* sceneWindow = nullptr;
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        if (dynamic_cast<SceneWindow*>(window) != nullptr) sceneWindow = window;
+    }
+    ASSERT_NE(sceneWindow, nullptr);
+
+    std::vector<QImage> shownAtDecode;
+    watched.onLoad = [&] {
+        if (!shownAtDecode.empty()) {
+            QExposeEvent exposure(QRegion(sceneWindow->geometry()));
+            QCoreApplication::sendEvent(sceneWindow, &exposure);
+        }
+        shownAtDecode.push_back(testing::screenOf(view));
+    };
+    testing::TempDir dir;
+    Plane opened;
+    newPlane(opened);
+    switchUnits(opened, LengthUnit::Inches);
+    opened.mainWing.wing(1).setTexture(writeTwoColourImage(dir));
+    plane = std::move(opened);
+    view.renderScene(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAtDecode.size() == 2 && view.listValid(); }, 10000));
+    testing::saveOutputPng(shownAtDecode[1], "view3d_other_unit_while_images_decode");
+    for (const QImage& screen : shownAtDecode) EXPECT_EQ(screen, earlier);
+    // Then the new picture: the same aircraft in inches, as large.
+    EXPECT_NEAR(litPixels(picture(view)), litPixels(earlier), litPixels(earlier) / 10);
+}
+
 // The progress window handles the window system's events when it appears,
 // in the middle of a decode: an exposure of the view then shows the frame
 // recorded last, and the frame after the decode holds every texture.
