@@ -101,6 +101,9 @@ public:
         next(toPixels, 2);
     }
 
+    // The pixels the codes are for.
+    ImageSize size() const { return {width_, height_}; }
+
 private:
     void take(std::span<const std::uint8_t> gathered) override;
     // Every row is there: the codes have passed the last, or filled it, and

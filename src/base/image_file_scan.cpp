@@ -183,6 +183,10 @@ const char* ImageFileScan::cutShortFormat() const {
 
 std::optional<ImageSize> ImageFileScan::gifCanvas() const { return kind_ == Kind::Gif ? gif_.canvas() : std::nullopt; }
 
+std::optional<ImageSize> ImageFileScan::runLengthBitmapSize() const {
+    return runs_ ? std::optional(runs_->size()) : std::nullopt;
+}
+
 std::optional<JpegGap> ImageFileScan::jpegFirstGap() const { return firstGap_; }
 
 void ImageFileScan::countTrailingZeros(std::span<const std::uint8_t> data) {

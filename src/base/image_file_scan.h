@@ -47,9 +47,10 @@ public:
     std::string problem(std::uint64_t fileSize) const;
 
     int jpegScans() const { return scans_; }
-    // Whether the file is a bitmap of run-length coded pixels, whose codes
-    // may skip pixels and leave them to the decoder.
-    bool runLengthBitmap() const { return runs_.has_value(); }
+    // For a bitmap of run-length coded pixels, whose codes may skip pixels
+    // and leave them to the decoder, its size as the decoder decodes it
+    // (rows given top down counted as the others); nothing for other files.
+    std::optional<ImageSize> runLengthBitmapSize() const;
     // The first gap of a JPEG file, where its bytes have one; the place a
     // decoder warns of first when the file is whole. Zeros that end a scan's
     // data count as a gap whether or not the decoder reads them as data.

@@ -127,15 +127,22 @@ std::unique_ptr<QFile> openImageFile(const std::string& path) {
 ImageFileReader::ImageFileReader(const std::string& path) : path_(path), file_(openImageFile(path)) {
     const ImageFileScan scan = scanImageFile(path_, *file_);
     jpegGap_ = scan.jpegFirstGap();
-    runLengthBitmap_ = scan.runLengthBitmap();
     reader_.setDevice(file_.get());
     reader_.setDecideFormatFromContent(true);
     claimed_ = reader_.size();
     format_ = reader_.format();  // Qt forgets it when a read fails
     // Qt's GIF reader tells the first image's size where the logical screen
-    // is much larger, but it draws the images on the screen and decodes that.
-    if (const std::optional<ImageSize> canvas = scan.gifCanvas()) claimed_ = toQSize(*canvas);
-    if (claimed_.isValid()) checkImageSize(path_, claimed_.width(), claimed_.height());
+    // is much larger, but it draws the images on the screen and decodes
+    // that; its bitmap reader tells the height of run-length coded rows
+    // given top down as negative, and decodes them all the same.
+    const std::optional<ImageSize> runs = scan.runLengthBitmapSize();
+    runLengthBitmap_ = runs.has_value();
+    if (const std::optional<ImageSize> decoded = runs ? runs : scan.gifCanvas()) {
+        checkImageSize(path_, decoded->width, decoded->height);  // before Qt's sizes hold it
+        claimed_ = toQSize(*decoded);
+    } else if (claimed_.isValid()) {
+        checkImageSize(path_, claimed_.width(), claimed_.height());
+    }
 }
 
 QImage ImageFileReader::read(QSize size) {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
-
 #include "support/bitmap_file.h"
 
 namespace ferlo::testing {
@@ -16,16 +14,18 @@ inline const std::vector<std::uint32_t> kRunColours = {0xFFFFFF, 0xFF0000, 0x000
 // An 8 x 4 bitmap of run-length coded 8-bit pixels whose codes leave pixels
 // to the reader, as the format allows: the bottom row ends after 3 red
 // pixels, a move goes 2 pixels across and a row up from there, 2 blue
-// pixels follow, and the pixels end there. Rows are coded bottom up.
-inline std::string skippingRunsBitmap() {
-    const std::string codes(
+// pixels follow, and the pixels end there. Rows are coded bottom up, or,
+// with `topDown` (a header the format does not foresee, which Qt reads),
+// top down: the picture is then upside down.
+inline std::string skippingRunsBitmap(bool topDown = false) {
+    using namespace std::string_literals;
+    const std::string codes =
         "\x03\x01"          // 3 pixels of colour 1
         "\x00\x00"          // the end of the row
         "\x00\x02\x02\x01"  // a move: 2 across, 1 up
         "\x02\x02"          // 2 pixels of colour 2
-        "\x00\x01",         // the end of the pixels
-        14);
-    return bitmapFile(8, 4, 8, 1, codes, kRunColours);
+        "\x00\x01"s;        // the end of the pixels
+    return bitmapFile(8, topDown ? -4 : 4, 8, 1, codes, kRunColours);
 }
 
 // The colour index skippingRunsBitmap gives pixel (x, y), row 0 at the top;
@@ -39,13 +39,13 @@ inline int skippingRunsIndex(int x, int y) {
 // An 8 x 2 bitmap of run-length coded 4-bit pixels with a table of 2 colours
 // (black and white) whose top row names colour 5, which the table lacks.
 inline std::string colourBeyondTableBitmap() {
-    const std::string codes(
+    using namespace std::string_literals;
+    const std::string codes =
         "\x08\x11"  // the bottom row: 8 pixels of colour 1
         "\x00\x00"
         "\x08\x55"  // the top row: 8 pixels of colour 5
         "\x00\x00"
-        "\x00\x01",
-        10);
+        "\x00\x01"s;
     return bitmapFile(8, 2, 4, 2, codes, {0x000000, 0xFFFFFF});
 }
 

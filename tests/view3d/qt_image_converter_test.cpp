@@ -500,27 +500,31 @@ TEST(QtImageConverter, AGifLoadsAtTheSizeOfItsScreen) {
 // table's end.
 TEST(QtImageConverter, PixelsRunLengthCodesSkipAreColourZero) {
     const testing::TempDir dir;
-    const std::string skipping = dir.write("skipping.bmp", testing::skippingRunsBitmap());
     const testing::DirtyAllocations dirty;
     QtImageConverter converter;
-    std::vector<std::string> copies;
-    for (int read = 0; read < 3; ++read) {
-        SCOPED_TRACE(read);
-        const PictureRead picture = readPicture(QString::fromStdString(skipping));
-        ASSERT_EQ(picture.image.size(), QSize(8, 4));
-        converter.load(skipping);
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                const QRgb colour = testing::kRunColours[testing::skippingRunsIndex(x, y)] | 0xFF000000u;
-                EXPECT_EQ(picture.image.pixel(x, y), colour) << x << ", " << y;
-                const PixelRGB pixel = converter.pixel(x, y);
-                EXPECT_EQ(qRgb(pixel.red, pixel.green, pixel.blue), colour) << x << ", " << y;
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top down" : "bottom up");
+        const std::string skipping = dir.write("skipping.bmp", testing::skippingRunsBitmap(topDown));
+        std::vector<std::string> copies;
+        for (int read = 0; read < 3; ++read) {
+            SCOPED_TRACE(read);
+            const PictureRead picture = readPicture(QString::fromStdString(skipping));
+            ASSERT_EQ(picture.image.size(), QSize(8, 4));
+            converter.load(skipping);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    const int index = testing::skippingRunsIndex(x, topDown ? 3 - y : y);
+                    const QRgb colour = testing::kRunColours[index] | 0xFF000000u;
+                    EXPECT_EQ(picture.image.pixel(x, y), colour) << x << ", " << y;
+                    const PixelRGB pixel = converter.pixel(x, y);
+                    EXPECT_EQ(qRgb(pixel.red, pixel.green, pixel.blue), colour) << x << ", " << y;
+                }
             }
+            copies.push_back(converter.encodeBitmap());
         }
-        copies.push_back(converter.encodeBitmap());
+        EXPECT_EQ(copies[1], copies[0]);
+        EXPECT_EQ(copies[2], copies[0]);
     }
-    EXPECT_EQ(copies[1], copies[0]);
-    EXPECT_EQ(copies[2], copies[0]);
 
     const QImage beyond =
         readPicture(QString::fromStdString(dir.write("beyond.bmp", testing::colourBeyondTableBitmap()))).image;
