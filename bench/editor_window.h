@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -79,11 +80,14 @@ public:
         resize(size);
         show();
     }
-    // Shows `lines` at the next flush: the window painted anew where they lie.
-    void showLines(const std::vector<RecordingCanvas::Segment>& lines) {
-        lines_ = &lines;
+    // Keeps `lines` as the window's own: Qt may repaint it at any later
+    // time (a style change repaints every window), also after the case that
+    // gave them has ended.
+    void holdLines(std::vector<RecordingCanvas::Segment> lines) { lines_ = std::move(lines); }
+    // Shows the held lines at the next flush: the window painted anew where they lie.
+    void showLines() {
         QRectF bounds;
-        for (const RecordingCanvas::Segment& s : lines)
+        for (const RecordingCanvas::Segment& s : lines_)
             bounds |= QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
         update(bounds.toAlignedRect().adjusted(-2, -2, 2, 2));
     }
@@ -92,9 +96,8 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
-        if (lines_ == nullptr) return;
         PaletteColor color = -1;
-        for (const RecordingCanvas::Segment& s : *lines_) {
+        for (const RecordingCanvas::Segment& s : lines_) {
             if (s.color != color) {
                 color = s.color;
                 painter.setPen(QPen(qtColor(color), 0));
@@ -104,7 +107,7 @@ protected:
     }
 
 private:
-    const std::vector<RecordingCanvas::Segment>* lines_ = nullptr;
+    std::vector<RecordingCanvas::Segment> lines_;
 };
 
 // The editor as the program starts it, with its real 3D view, scripted

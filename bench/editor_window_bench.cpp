@@ -329,12 +329,13 @@ template <typename Case, typename LinesOf>
 void plainBaseline(benchmark::State& state, const Case& c, LinesOf lines) {
     EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
     show(e, c.view, c.tab);
-    const Lines shown = lines(e);
+    Lines shown = lines(e);
     bench::PlainWindow& plain = plainWindow(e.area().size());
+    plain.holdLines(std::move(shown));
     bench::bringToFront(plain);
     e.settleSceneView();
     for (auto _ : state) {
-        plain.showLines(shown);
+        plain.showLines();
         flushWindows();
     }
 }
