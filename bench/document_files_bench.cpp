@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -6,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -25,7 +28,8 @@
 // on the default aircraft (argument 0) and on the large one (argument 1):
 //   createAll                  | the same mesh arithmetic in a flat loop (angles
 //                              | once per fuselage, powers once per exponents)
-//   readProject                | reading the file into memory in one call
+//   readProject                | reading the file into memory in one call;
+//                              | parsing the numbers of its text in memory
 //   saveProject                | copying a file of the same size
 //   DXF export of each view,   | one buffered write of the same bytes
 //   VRML export                |
@@ -197,6 +201,29 @@ void BM_ReadProjectBaseline(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(fileText(path));
 }
 
+// The numbers of a project file's text, each line that holds one parsed
+// with std::from_chars (keyword, text and flag lines give none), summed.
+double sumOfNumbers(std::string_view text) {
+    double sum = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        double value = 0;
+        if (std::from_chars(line.data(), line.data() + line.size(), value).ec == std::errc{}) sum += value;
+        start = end + 1;
+    }
+    return sum;
+}
+
+// The floor of a read: the file's text in memory, its numbers parsed.
+void BM_ReadProjectParseFloor(benchmark::State& state) {
+    Plane plane;
+    testing::makeAircraft(plane, state.range(0) != 0);
+    const std::string text = fileText(savedProject(plane, "read_floor.flx"));
+    for (auto _ : state) benchmark::DoNotOptimize(sumOfNumbers(text));
+}
+
 void BM_SaveProject(benchmark::State& state) {
     Plane plane;
     testing::makeAircraft(plane, state.range(0) != 0);
@@ -288,6 +315,7 @@ BENCHMARK(BM_CreateAll)->Apply(aircraftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateAllFlatBaseline)->Apply(aircraftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProject)->Apply(aircraftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProjectBaseline)->Apply(aircraftArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProjectParseFloor)->Apply(aircraftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Apply(aircraftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProjectBaseline)->Apply(aircraftArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProjectMegabyteLine)->Unit(benchmark::kMillisecond);

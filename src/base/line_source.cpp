@@ -35,7 +35,7 @@ bool LineSource::refill() {
 
 bool LineSource::atEnd() { return begin_ == end_ && !refill(); }
 
-bool LineSource::next(std::string_view& line) {
+bool LineSource::nextAcrossRefills(std::string_view& line) {
     const auto tooLong = [this] {
         ++lineNumber_;
         throw ReadError(fileName_, lineNumber_,
@@ -52,13 +52,10 @@ bool LineSource::next(std::string_view& line) {
         // One character more than the bound may be the CR of a CR LF.
         if (length > kMaxLineLength + 1) tooLong();
         if (newline || (!refill() && available > 0)) {
-            const char* const first = buffer_.data() + begin_;
-            begin_ += newline ? length + 1 : length;
-            std::size_t size = length;
-            if (size > 0 && first[size - 1] == '\r') --size;
-            if (size > kMaxLineLength) tooLong();
-            ++lineNumber_;
-            line = std::string_view(first, size);
+            const std::string_view found = lineAt(length);
+            if (found.size() > kMaxLineLength) tooLong();
+            pass(newline ? length + 1 : length);
+            line = found;
             return true;
         }
         if (begin_ == end_) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -24,12 +25,36 @@ public:
     LineSource(std::istream& in, std::string fileName);
 
     // The next line without its line end; false at the end of the text.
-    bool next(std::string_view& line);
+    bool next(std::string_view& line) {
+        // Most lines lie whole in the buffer: one search finds them.
+        const char* const start = buffer_.data() + begin_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        if (newline == nullptr || static_cast<std::size_t>(newline - start) > kMaxLineLength) {
+            return nextAcrossRefills(line);
+        }
+        const auto length = static_cast<std::size_t>(newline - start);
+        line = lineAt(length);
+        pass(length + 1);
+        return true;
+    }
     bool atEnd();
     int lineNumber() const { return lineNumber_; }  // of the line read last
     const std::string& fileName() const { return fileName_; }
 
 private:
+    // next() for a line that reaches beyond the buffer's text, or may be too long.
+    bool nextAcrossRefills(std::string_view& line);
+    // The `length` characters at the front of the unread text, without a CR
+    // at their end.
+    std::string_view lineAt(std::size_t length) const {
+        const char* const first = buffer_.data() + begin_;
+        return {first, length > 0 && first[length - 1] == '\r' ? length - 1 : length};
+    }
+    // Passes over the next line: `length` characters with its line end.
+    void pass(std::size_t length) {
+        begin_ += length;
+        ++lineNumber_;
+    }
     // Moves the unread text to the front and reads more behind it; false when
     // the stream gave nothing more.
     bool refill();

@@ -30,6 +30,9 @@ std::string_view trimBlanks(std::string_view text) {
 std::optional<double> shortDecimal(std::string_view text) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // A sign, 15 digits and a point at the most: a longer text goes the
+    // general way at once.
+    if (text.size() > 17) return std::nullopt;
     std::size_t at = 0;
     const bool negative = text.front() == '-';
     if (negative) ++at;
@@ -266,12 +269,11 @@ ParsedNumber parseNumberText(std::string_view text) {
         if (!text.empty() && (text.front() == '-' || text.front() == '+')) return kNotANumber;
     }
     if (text.empty()) return kNotANumber;
-    if (const auto value = shortDecimal(text)) return {value};
-    // Only digits, one sign, a point and an exponent: no "inf", "nan" or hex.
-    for (char c : text) {
-        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-        if (!allowed) return kNotANumber;
-    }
+    // The double alone is passed on: a copy of the whole optional would be
+    // read at once from the two parts just written, which stalls.
+    if (const auto value = shortDecimal(text)) return {*value};
+    // from_chars reads no hex in the general format; the "inf" and "nan" it
+    // reads are refused below as not finite.
     double value = 0.0;
     const char* first = text.data();
     const char* last = text.data() + text.size();

@@ -23,24 +23,26 @@ std::string ValueReader::readLine() { return std::string(nextLine()); }
 
 void ValueReader::skipKeyword() { nextLine(); }
 
-FileNumber readFileNumber(std::string_view text) {
-    const ParsedNumber number = parseNumberText(text);
-    switch (number.fault) {
+ParsedNumber readFileNumber(std::string_view text) {
+    ParsedNumber number = parseNumberText(text);
+    if (number.value && !fitsProjectFile(*number.value)) number = {std::nullopt, NumberFault::TooLarge};
+    return number;
+}
+
+std::string fileNumberRefusal(std::string_view text, NumberFault fault) {
+    switch (fault) {
+    case NumberFault::TooLarge: return "the value " + excerpt(text) + " is " + std::string(kBeyondFileLimit);
+    case NumberFault::TooNearZero: return "the value " + excerpt(text) + " is " + std::string(kNearerToZeroThanHeld);
     case NumberFault::None:
-        if (fitsProjectFile(*number.value)) return {number.value, {}};
-        [[fallthrough]];
-    case NumberFault::TooLarge:
-        return {std::nullopt, "the value " + excerpt(text) + " is " + std::string(kBeyondFileLimit)};
-    case NumberFault::TooNearZero:
-        return {std::nullopt, "the value " + excerpt(text) + " is " + std::string(kNearerToZeroThanHeld)};
     case NumberFault::NotANumber: break;
     }
-    return {std::nullopt, "\"" + excerpt(text) + "\" is not a number"};
+    return "\"" + excerpt(text) + "\" is not a number";
 }
 
 double ValueReader::readDouble() {
-    const FileNumber number = readFileNumber(nextLine());
-    if (!number.value) fail(number.refusal);
+    const std::string_view line = nextLine();
+    const ParsedNumber number = readFileNumber(line);
+    if (!number.value) fail(fileNumberRefusal(line, number.fault));
     return *number.value;
 }
 

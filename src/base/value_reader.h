@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <istream>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/count_rule.h"
 #include "base/line_source.h"
+#include "base/number_text.h"
 
 namespace ferlo {
 
@@ -24,15 +24,14 @@ inline bool fitsProjectFile(double value) { return std::fabs(value) <= kMaxFileM
 inline constexpr std::string_view kBeyondFileLimit = "beyond 1e12, the largest value a project file holds";
 static_assert(kMaxFileMagnitude == 1e12, "kBeyondFileLimit names the bound");
 
-// The number a line of a file holds, when a file may hold it; otherwise the
-// reason, said as every reader of a file says it: "\"abc\" is not a number",
-// "the value 2e12 is " + kBeyondFileLimit, "the value 1e-400 is " +
-// kNearerToZeroThanHeld (the text quoted as an excerpt).
-struct FileNumber {
-    std::optional<double> value;
-    std::string refusal;
-};
-FileNumber readFileNumber(std::string_view text);
+// The number a line of a file holds, when a file may hold it; otherwise why
+// not: a number beyond kMaxFileMagnitude is TooLarge.
+ParsedNumber readFileNumber(std::string_view text);
+// Why readFileNumber refused `text`, said as every reader of a file says it:
+// "\"abc\" is not a number", "the value 2e12 is " + kBeyondFileLimit, "the
+// value 1e-400 is " + kNearerToZeroThanHeld (the text quoted as an excerpt).
+// Made only for a refusal: reading a number builds no words.
+std::string fileNumberRefusal(std::string_view text, NumberFault fault);
 
 // Reads the lines of a project or preferences file, one value per line, each
 // as the type of the field it fills, through a LineSource (so lines are

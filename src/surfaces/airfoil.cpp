@@ -111,8 +111,8 @@ XyPoints parseXyPoints(const std::string& path) {
             const std::size_t end = std::min(rest.find_first_of(" \t\r,"), rest.size());
             const std::string_view token = rest.substr(0, end);
             rest.remove_prefix(end);
-            const FileNumber number = readFileNumber(token);
-            if (!number.value) throw ReadError(path, lineNumber, number.refusal);
+            const ParsedNumber number = readFileNumber(token);
+            if (!number.value) throw ReadError(path, lineNumber, fileNumberRefusal(token, number.fault));
             if (!haveX) {
                 x = *number.value;
             } else {

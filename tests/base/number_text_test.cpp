@@ -128,8 +128,12 @@ TEST(NumberText, ParsesEverySpellingAFileMayHold) {
 }
 
 TEST(NumberText, RefusesTextThatIsNotANumber) {
-    const char* cases[] = {"", " ", "abc", "1,5", "1.5x", "inf", "nan", "0x10", "+-1", "1e999", "--1", "#TRUE#"};
-    for (const char* text : cases) EXPECT_FALSE(parseNumber(text).has_value()) << text;
+    const char* cases[] = {"",       " ",    "abc", "1,5",   "1.5x", "inf",    "-Infinity", "NAN",
+                           "nan(1)", "0x10", "+-1", "1e999", "--1",  "#TRUE#", "1.2.3",     "1e5e5"};
+    for (const char* text : cases) {
+        EXPECT_FALSE(parseNumber(text).has_value()) << text;
+        EXPECT_NE(parseNumberText(text).fault, NumberFault::None) << text;
+    }
 }
 
 // A number a double cannot hold is told from text that is no number, and a

@@ -1,6 +1,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,33 @@ TEST(ValueReader, AValueThatCannotBeReadIsAReadErrorWithItsLine) {
         } catch (const ReadError& e) {
             EXPECT_EQ(e.file(), "bad.flx");
             EXPECT_EQ(e.line(), c.line) << c.text;
+        }
+    }
+}
+
+// Every refused number says why, quoting at most an excerpt of its line.
+TEST(ValueReader, ARefusedNumberSaysWhy) {
+    const std::string beyond = "beyond 1e12, the largest value a project file holds";
+    const std::string nearZero = "nearer to 0 than 5e-324, the smallest number above 0 the program holds";
+    const std::string longJunk(100, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", "\"abc\" is not a number"},
+        {"", "\"\" is not a number"},
+        {longJunk, "\"" + longJunk.substr(0, 80) + "...\" is not a number"},
+        {"2e12", "the value 2e12 is " + beyond},
+        {"-1.000000000001e12", "the value -1.000000000001e12 is " + beyond},
+        {"1e400", "the value 1e400 is " + beyond},
+        {"-1e-400", "the value -1e-400 is " + nearZero},
+    };
+    for (const auto& [line, reason] : cases) {
+        std::istringstream in(line + "\r\n");
+        ValueReader r(in, "bad.flx");
+        try {
+            r.readDouble();
+            ADD_FAILURE() << "no error for " << line;
+        } catch (const ReadError& e) {
+            EXPECT_EQ(e.reason(), reason);
+            EXPECT_EQ(e.line(), 1) << line;
         }
     }
 }
