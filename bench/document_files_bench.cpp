@@ -26,8 +26,9 @@
 
 // The document's heavy paths, each next to a plain baseline in the same run,
 // on the default aircraft (argument 0) and on the large one (argument 1):
-//   createAll                  | the same mesh arithmetic in a flat loop (angles
-//                              | once per fuselage, powers once per exponents)
+//   createAll                  | the same meshes in a flat pass into plain arrays
+//                              | (angles once per fuselage, powers once per
+//                              | exponents), the other parts as createAll builds them
 //   readProject                | reading the file into memory in one call;
 //                              | parsing the numbers of its text in memory
 //   saveProject                | copying a file of the same size
@@ -61,70 +62,82 @@ void writeInOnePiece(const fs::path& path, const std::string& bytes) {
 struct FlatSection {
     double x, width, height, widest, bias, p1, p2;
 };
-
-std::vector<FlatSection> flatSections(MeshSections& f) {
+struct FlatFuselage {
+    double shift;
+    int points;
     std::vector<FlatSection> sections;
+};
+
+FlatFuselage flatFuselage(MeshSections& f) {
+    FlatFuselage flat{f.shift, f.nb_cross, {}};
     const std::int16_t selected = f.sel_sec;
     for (int d = 1; d <= f.nb_sections; ++d) {
         f.sel_sec = static_cast<std::int16_t>(d);
         const double height = f.heightGet();
         const double bias = f.bias_curveGet();
-        sections.push_back({f.posGet() + f.pos_offset, f.widthGet(), height,
-                            f.elevationGet() + f.elevation_offset + (1 - bias) * height, bias, f.curvatureGet(),
-                            f.curvature2Get()});
+        flat.sections.push_back({f.posGet() + f.pos_offset, f.widthGet(), height,
+                                 f.elevationGet() + f.elevation_offset + (1 - bias) * height, bias, f.curvatureGet(),
+                                 f.curvature2Get()});
     }
     f.sel_sec = selected;
-    return sections;
+    return flat;
 }
 
 double superPower(double value, double p) {
     return value == 0.0 ? 0.0 : std::copysign(std::pow(std::fabs(value), p), value);
 }
 
-// The fuselages' mesh points and texture coordinates computed in one flat
-// loop, with the arithmetic createAll cannot do without: the points' angles
-// once per fuselage, their powers once per run of sections of the same
-// exponents, then per point two products and two sums.
-void flatMeshes(const std::vector<std::vector<FlatSection>>& fuselages, int points, double shift,
-                std::vector<double>& out) {
-    struct Factor {
-        double across, up;
-        bool upper;
-    };
-    std::vector<double> cosines(static_cast<std::size_t>(points)), sines(static_cast<std::size_t>(points));
-    std::vector<Factor> factors(static_cast<std::size_t>(points));
+// The fuselages' mesh points and texture coordinates, one fuselage after the
+// other in plain arrays.
+struct FlatMeshes {
+    std::vector<Point3D> points;
+    std::vector<Point2D> texcoords;
+};
+
+// The meshes written in one flat pass, with the arithmetic createAll cannot
+// do without: per fuselage the points' angles and v, per run of sections of
+// the same exponents the angles' powers, per section its scales and u, then
+// per point two products and two sums. The points and coordinates are those
+// of the fuselages' meshes (the widest line's left end at cos -1 and sin 0).
+void flatMeshes(const std::vector<FlatFuselage>& fuselages, FlatMeshes& out) {
+    std::vector<double> cosines, sines, across, up, v;
     std::size_t at = 0;
-    for (const auto& sections : fuselages) {
-        for (int j = 0; j < points; ++j) {
-            const double t = 2 * std::numbers::pi * j / points;
-            cosines[static_cast<std::size_t>(j)] = std::cos(t);
-            sines[static_cast<std::size_t>(j)] = std::sin(t);
+    for (const FlatFuselage& f : fuselages) {
+        const auto n = static_cast<std::size_t>(f.points);
+        cosines.resize(n);
+        sines.resize(n);
+        across.resize(n);
+        up.resize(n);
+        v.resize(n);
+        for (std::size_t j = 0; j < n; ++j) {
+            const double t = 2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n);
+            cosines[j] = 2 * j == n ? -1.0 : std::cos(t);
+            sines[j] = 2 * j == n ? 0.0 : std::sin(t);
+            v[j] = static_cast<double>(j) / static_cast<double>(n - 1);
         }
-        const double length = sections.back().x;
+        const std::size_t upperEnd = (n + 1) / 2;  // the points with t below pi
+        const double length = f.sections.back().x;
         double upper = 0, lower = 0;
         bool known = false;
-        for (const FlatSection& s : sections) {
+        for (const FlatSection& s : f.sections) {
             if (!known || s.p1 != upper || s.p2 != lower) {
-                for (std::size_t j = 0; j < factors.size(); ++j) {
-                    const bool isUpper = 2 * j < factors.size();
-                    const double p = isUpper ? s.p1 : s.p2;
-                    factors[j] = {superPower(cosines[j], p), superPower(sines[j], p), isUpper};
+                for (std::size_t j = 0; j < n; ++j) {
+                    const double p = j < upperEnd ? s.p1 : s.p2;
+                    across[j] = superPower(cosines[j], p);
+                    up[j] = superPower(sines[j], p);
                 }
                 upper = s.p1;
                 lower = s.p2;
                 known = true;
             }
             const double halfWidth = s.width / 2;
-            const double upperHeight = s.bias * s.height;
-            const double lowerHeight = (1 - s.bias) * s.height;
+            const double upperScale = s.bias * s.height;
+            const double lowerScale = (1 - s.bias) * s.height;
             const double u = s.x / length;
-            for (int j = 0; j < points; ++j) {
-                const Factor& f = factors[static_cast<std::size_t>(j)];
-                out[at++] = s.x;
-                out[at++] = shift + halfWidth * f.across;
-                out[at++] = s.widest + (f.upper ? upperHeight : lowerHeight) * f.up;
-                out[at++] = u;
-                out[at++] = static_cast<double>(j) / (points - 1);
+            for (std::size_t j = 0; j < n; ++j, ++at) {
+                const double scale = j < upperEnd ? upperScale : lowerScale;
+                out.points[at] = {s.x, f.shift + halfWidth * across[j], s.widest + scale * up[j]};
+                out.texcoords[at] = {u, v[j]};
             }
         }
     }
@@ -139,26 +152,45 @@ void BM_CreateAll(benchmark::State& state) {
     }
 }
 
-// The baseline: the fuselages' meshes in the flat loop, the other parts
-// rebuilt as createAll rebuilds them.
+// Whether `flat` holds every fuselage's mesh as createAll built it.
+bool sameAsTheMeshes(const FlatMeshes& flat, const FuselageList& list) {
+    std::size_t at = 0;
+    for (int i = 1; i <= list.nbFuselages(); ++i) {
+        const MeshSections& f = list.fuselage(i);
+        for (int d = 1; d <= f.meshSectionCount(); ++d) {
+            for (int j = 1; j <= f.meshPointCount(); ++j, ++at) {
+                if (at >= flat.points.size() || !(flat.points[at] == f.pointGet(j, d)) ||
+                    !(flat.texcoords[at] == f.texcoordGet(j, d))) {
+                    return false;
+                }
+            }
+        }
+    }
+    return at == flat.points.size();
+}
+
+// The floor of createAll: the fuselages' meshes in the flat pass, the other
+// parts rebuilt as createAll rebuilds them.
 void BM_CreateAllFlatBaseline(benchmark::State& state) {
     Plane plane;
     testing::makeAircraft(plane, state.range(0) != 0);
-    std::vector<std::vector<FlatSection>> fuselages;
-    std::size_t values = 0;
-    const int points = plane.fuselages.fuselage(1).nb_cross;
+    std::vector<FlatFuselage> fuselages;
+    std::size_t count = 0;
     for (int i = 1; i <= plane.fuselages.nbFuselages(); ++i) {
-        fuselages.push_back(flatSections(plane.fuselages.fuselage(i)));
-        values += fuselages.back().size() * static_cast<std::size_t>(points) * 5;
+        fuselages.push_back(flatFuselage(plane.fuselages.fuselage(i)));
+        count += fuselages.back().sections.size() * static_cast<std::size_t>(fuselages.back().points);
     }
-    std::vector<double> out(values);
+    FlatMeshes out{std::vector<Point3D>(count), std::vector<Point2D>(count)};
+    flatMeshes(fuselages, out);
+    if (!sameAsTheMeshes(out, plane.fuselages)) state.SkipWithError("the flat pass computes other meshes");
     for (auto _ : state) {
-        flatMeshes(fuselages, points, plane.fuselages.fuselage(1).shift, out);
+        flatMeshes(fuselages, out);
         for (int i = 1; i <= plane.mainWing.nbWings; ++i) plane.mainWing.wing(i).create();
         plane.stab.create();
         plane.fin.create();
         plane.equipment.createEquipment();
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(out.points.data());
+        benchmark::DoNotOptimize(out.texcoords.data());
     }
 }
 

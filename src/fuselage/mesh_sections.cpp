@@ -68,13 +68,6 @@ MeshSections MeshSections::newFuselage(bool ctrlkey_tab, MeshSections& current, 
     return ctrlkey_tab ? copyOf(current) : MeshSections(units, defaultColor);
 }
 
-std::optional<std::size_t> MeshSections::slotOf(int d) const {
-    if (d < 1 || d > nb_sections || static_cast<std::size_t>(d) >= sec_index.size()) return std::nullopt;
-    const int slot = sec_index[static_cast<std::size_t>(d)];
-    if (slot < 1 || slot > nb_sections || static_cast<std::size_t>(slot) >= sec_height.size()) return std::nullopt;
-    return static_cast<std::size_t>(slot);
-}
-
 double MeshSections::sectionValue(SectionArray array, int d) const {
     const auto slot = slotOf(d);
     return slot ? (this->*array)[*slot] : 0.0;

@@ -425,8 +425,15 @@ private:
     struct Blank {};
     explicit MeshSections(Blank) {}
 
-    // Storage slot of display section d; nothing outside the sections.
-    std::optional<std::size_t> slotOf(int d) const;
+    // Storage slot of display section d; nothing outside the sections. Kept
+    // here so that every caller has the answer in registers: the mesh asks
+    // it for every section.
+    std::optional<std::size_t> slotOf(int d) const {
+        if (d < 1 || d > nb_sections || static_cast<std::size_t>(d) >= sec_index.size()) return std::nullopt;
+        const int slot = sec_index[static_cast<std::size_t>(d)];
+        if (slot < 1 || slot > nb_sections || static_cast<std::size_t>(slot) >= sec_height.size()) return std::nullopt;
+        return static_cast<std::size_t>(slot);
+    }
     // Value of display section d in `array`; zero outside.
     double sectionValue(SectionArray array, int d) const;
     double selectedValue(SectionArray array) const;
@@ -478,6 +485,18 @@ private:
     struct RowScales {
         double x, shift, halfWidth, widest, upperScale, lowerScale;
     };
+    // A row of the mesh being built: its points, their texture coordinates
+    // (u the row's, v of each point: v[j] for point j) and the rear end's
+    // position that u shares out.
+    struct MeshRow {
+        Point3D* points;
+        Point2D* texcoords;
+        const double* v;
+        double length;
+        // The texture coordinate u of points at x: x / length, 0 where that
+        // is not finite (a rear end at 0).
+        double u(double x) const;
+    };
     // The factors of one half's points, factors[begin, end), with the least
     // and greatest of each when all of them are finite.
     struct OutlineRun {
@@ -495,8 +514,9 @@ private:
         double upper = 0, lower = 0;
         void update(const std::vector<OutlineAngle>& angles, double p1, double p2);
         // Points 1..factors.size() of a mesh row (x, shift + halfWidth across,
-        // widest + the half's scale up); false when one is not finite.
-        bool fillRow(RowScales scales, Point3D* row) const;
+        // widest + the half's scale up), each with its texture coordinates;
+        // false when one is not finite.
+        bool fillRow(RowScales scales, const MeshRow& row) const;
         OutlineRun outlineRun(std::size_t begin, std::size_t end) const;
     };
     static OutlineAngle outlineAngle(int j, int n);
@@ -509,9 +529,10 @@ private:
     void buildOutline(int d, const std::vector<OutlineAngle>& angles, OutlineFactors& factors,
                       std::vector<Point2D>& outline) const;
     // Points 1..(the angles' count) of display section d's mesh row into
-    // `row` (x, then the outline); false when the section does not exist or
-    // a point would not be finite, and then the row holds anything.
-    bool fillMeshRow(int d, const std::vector<OutlineAngle>& angles, OutlineFactors& factors, Point3D* row) const;
+    // `row` (x, then the outline) with their texture coordinates; false when
+    // the section does not exist or a point would not be finite, and then
+    // the row holds anything.
+    bool fillMeshRow(int d, const std::vector<OutlineAngle>& angles, OutlineFactors& factors, const MeshRow& row) const;
     SectionShape sectionShape(int d) const;
     // The height of display section d's widest line.
     double widestLine(int d) const;

@@ -101,17 +101,19 @@ MeshSections::OutlineRun MeshSections::OutlineFactors::outlineRun(std::size_t be
     return run;
 }
 
-bool MeshSections::OutlineFactors::fillRow(RowScales s, Point3D* row) const {
+bool MeshSections::OutlineFactors::fillRow(RowScales s, const MeshRow& row) const {
     // The run's points, then whether they are all finite: rounding keeps the
     // order of products and sums, so a coordinate over the run's finite
     // factors lies between its values at the least and the greatest factor,
     // and when those two are finite so is every point of the run. A factor
     // that is not finite gives a point that is not.
-    const auto fillRun = [&s, row, factor = factors.data()](const OutlineRun& run, double scale) {
+    const double u = row.u(s.x);
+    const auto fillRun = [&s, &row, u, factor = factors.data()](const OutlineRun& run, double scale) {
         const auto lateral = [&s](double across) { return s.shift + s.halfWidth * across; };
         const auto height = [&s, scale](double up) { return s.widest + scale * up; };
         for (std::size_t k = run.begin; k < run.end; ++k) {
-            row[k + 1] = {s.x, lateral(factor[k].across), height(factor[k].up)};
+            row.points[k + 1] = {s.x, lateral(factor[k].across), height(factor[k].up)};
+            row.texcoords[k + 1] = {u, row.v[k + 1]};
         }
         return run.begin == run.end ||
                (run.finite && std::isfinite(lateral(run.acrossLow)) && std::isfinite(lateral(run.acrossHigh)) &&
@@ -120,11 +122,18 @@ bool MeshSections::OutlineFactors::fillRow(RowScales s, Point3D* row) const {
     const bool upperFinite = fillRun(upperRun, s.upperScale);
     bool finite = fillRun(lowerRun, s.lowerScale) && upperFinite;
     if (upperRun.end < lowerRun.begin) {
-        Point3D& end = row[upperRun.end + 1];
+        const std::size_t j = upperRun.end + 1;
+        Point3D& end = row.points[j];
         end = {s.x, s.shift + -s.halfWidth, s.widest + 0.0};
+        row.texcoords[j] = {u, row.v[j]};
         finite = finite && std::isfinite(end.y) && std::isfinite(end.z);
     }
     return finite;
+}
+
+double MeshSections::MeshRow::u(double x) const {
+    const double share = x / length;
+    return std::isfinite(share) ? share : 0.0;
 }
 
 void MeshSections::buildOutline(int d, const std::vector<OutlineAngle>& angles, OutlineFactors& factors,
@@ -168,32 +177,31 @@ void MeshSections::create() {
     std::fill_n(mesh_texcoords.row(0), points + 1, Point2D{});
     // The points' angles are the same for every section, and sections of the
     // same exponents share their factors: each is computed once. v: 0 at
-    // point 1 to 1 at the last point, the same for every section.
+    // point 1 to 1 at the last point, the same for every section; u: the
+    // point's position as a share of the rear end's (all 0 when the rear end
+    // is at 0, v too).
     const std::vector<OutlineAngle> angles = outlineAngles();
     OutlineFactors factors;
-    std::vector<double> v(static_cast<std::size_t>(points) + 1);
-    for (int j = 1; j <= points; ++j) v[static_cast<std::size_t>(j)] = static_cast<double>(j - 1) / (nb_cross - 1);
-    // u: the point's position as a share of the rear end's (all 0 when the
-    // rear end is at 0, v too).
     const double length = lengthPoint();
+    std::vector<double> v(static_cast<std::size_t>(points) + 1, 0.0);
+    if (length != 0) {
+        for (int j = 1; j <= points; ++j) v[static_cast<std::size_t>(j)] = static_cast<double>(j - 1) / (nb_cross - 1);
+    }
     for (int i = 1; i <= sections; ++i) {
-        Point3D* const row = mesh_vertices.row(i);
-        if (!fillMeshRow(i, angles, factors, row)) std::fill_n(row, points + 1, Point3D{});
-        row[0] = Point3D{};
-        Point2D* const uv = mesh_texcoords.row(i);
-        uv[0] = Point2D{};
-        if (length == 0) {
-            std::fill_n(uv + 1, points, Point2D{});
-            continue;
+        const MeshRow row{mesh_vertices.row(i), mesh_texcoords.row(i), v.data(), length};
+        row.points[0] = Point3D{};
+        row.texcoords[0] = Point2D{};
+        if (!fillMeshRow(i, angles, factors, row)) {
+            // The row's points stay at 0, their u with them.
+            std::fill_n(row.points + 1, points, Point3D{});
+            const double u = row.u(0.0);
+            for (int j = 1; j <= points; ++j) row.texcoords[j] = {u, v[static_cast<std::size_t>(j)]};
         }
-        const double share = row[1].x / length;
-        const double u = std::isfinite(share) ? share : 0.0;
-        for (int j = 1; j <= points; ++j) uv[j] = {u, v[static_cast<std::size_t>(j)]};
     }
 }
 
 bool MeshSections::fillMeshRow(int d, const std::vector<OutlineAngle>& angles, OutlineFactors& factors,
-                               Point3D* row) const {
+                               const MeshRow& row) const {
     const auto slot = slotOf(d);
     if (!slot) return false;
     const std::size_t s = *slot;

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -200,6 +202,77 @@ TEST(MeshSectionsOutline, ARowIsZeroExactlyWhenOneOutlinePointIsNotFinite) {
             EXPECT_EQ(finite, c.kept) << c.what << ", " << points << " points";
         }
     }
+}
+
+// The mesh of `fuselage` as it is defined, point by point: each section's
+// outline at its position, or all zero where a point would not be finite;
+// u the point's x over the rear end's (0 where that is not finite), v from 0
+// to 1 along the outline, both 0 when the rear end is at 0. Compared bit by
+// bit, so that a change of how the mesh is built keeps every coordinate.
+void expectTheMeshAsDefined(MeshSections fuselage, const char* what) {
+    fuselage.create();
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const double length = fuselage.lengthPoint();
+    const int n = fuselage.nb_cross;
+    for (int i = 1; i <= fuselage.nb_sections; ++i) {
+        const double x = testing::sectionAt(fuselage, i).pos + fuselage.pos_offset;
+        bool finite = std::isfinite(x);
+        for (int j = 1; j <= n; ++j) {
+            const Point2D p = fuselage.outlinePoint(i, j);
+            finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        }
+        const double share = (finite ? x : 0.0) / length;
+        const double u = length == 0 || !std::isfinite(share) ? 0.0 : share;
+        for (int j = 1; j <= n; ++j) {
+            const Point2D p = fuselage.outlinePoint(i, j);
+            const Point3D point = finite ? Point3D{x, p.x, p.y} : Point3D{};
+            const Point2D uv{u, length == 0 ? 0.0 : static_cast<double>(j - 1) / (n - 1)};
+            const Point3D got = fuselage.pointGet(j, i);
+            const Point2D gotUv = fuselage.texcoordGet(j, i);
+            ASSERT_TRUE(bits(got.x) == bits(point.x) && bits(got.y) == bits(point.y) && bits(got.z) == bits(point.z) &&
+                        bits(gotUv.x) == bits(uv.x) && bits(gotUv.y) == bits(uv.y))
+                << what << ", section " << i << ", point " << j;
+        }
+    }
+}
+
+TEST(MeshSectionsOutline, TheMeshIsEverySectionsOutlineAtItsPlace) {
+    // 200 sections of 64 points, the exponents and bias changing in runs.
+    MeshSections large;
+    large.nb_sections = 200;
+    large.nb_cross = 64;
+    large.initArrays();
+    large.uniqueCurvature = false;
+    for (int d = 1; d <= 200; ++d) {
+        large.sel_sec = static_cast<std::int16_t>(d);
+        large.posSet(d * 5.0 - 40);
+        large.heightSet(60 + 40 * std::sin(d / 30.0));
+        large.widthSet(60 + d % 7);
+        large.elevationSet(20 + d % 3);
+        large.curvatureSet(0.5 + (d / 50) * 0.5);
+        large.curvature2Set(d < 100 ? 1 : 2.5);
+        large.bias_curveSet(d % 40 < 20 ? 0.5 : 0.3);
+    }
+    large.shift = 25;
+    large.elevation_offset = -3;
+    expectTheMeshAsDefined(large, "large");
+
+    // A section refused (an exponent that overflows), the rear end behind 0.
+    MeshSections refusedBehind =
+        fuselageWith({{100, 100, -300, 10}, {100, 100, -200, 10, -5000, 1}, {100, 100, -100, 10}});
+    expectTheMeshAsDefined(refusedBehind, "refused, rear end behind 0");
+    refusedBehind.nb_cross = 7;
+    refusedBehind.initArrays();
+    expectTheMeshAsDefined(refusedBehind, "refused, 7 points");
+    refusedBehind.pos_offset = 100;
+    expectTheMeshAsDefined(refusedBehind, "rear end at 0");
+
+    MeshSections shuffled;
+    shuffled.sel_sec = 3;
+    shuffled.insertSection(testing::pressedAt(500));
+    shuffled.sel_sec = 2;
+    shuffled.insertSection(testing::pressedAt(100));
+    expectTheMeshAsDefined(shuffled, "display order other than storage");
 }
 
 TEST(MeshSectionsOutline, AccessorsGiveZeroOutsideTheMesh) {
