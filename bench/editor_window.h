@@ -15,13 +15,13 @@
 #include <QWindow>
 
 #include "editor/drawing/drawing_area.h"
-#include "editor/drawing/qt_palette.h"
 #include "editor/window/editor_environment.h"
 #include "editor/window/main_window.h"
 #include "editor/window/render_view.h"
 #include "editor/window/scene_view_host.h"
 #include "editor/window/screen_measure.h"
 #include "editor/window/start_up.h"
+#include "raster/qt_palette.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
 #include "view3d/scene_view.h"

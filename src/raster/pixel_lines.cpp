@@ -4,16 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "raster/qt_palette.h"
+
 namespace ferlo {
-
-namespace {
-
-QRgb pixelOf(PaletteColor color) {
-    const Rgb8 rgb = paletteRgb(color);
-    return qRgb(rgb.red, rgb.green, rgb.blue);
-}
-
-}  // namespace
 
 PixelLines::PixelLines(QImage& image, const TileGrid& grid)
     : pixels_(reinterpret_cast<QRgb*>(image.bits())),
@@ -22,7 +15,7 @@ PixelLines::PixelLines(QImage& image, const TileGrid& grid)
       height_(image.height()),
       grid_(grid),
       color_(kBlack),
-      pixel_(pixelOf(kBlack)) {}
+      pixel_(qtRgb(kBlack)) {}
 
 PixelLines::PixelLines(QImage& image, const TileGrid& grid, const std::vector<std::uint8_t>& inTiles)
     : PixelLines(image, grid) {
@@ -74,7 +67,7 @@ void PixelLines::draw(const QLineF& line, PaletteColor color) {
     if (lowest > highest) return;  // wholly beside the image
     if (color != color_) {
         color_ = color;
-        pixel_ = pixelOf(color);
+        pixel_ = qtRgb(color);
     }
     const Steps steps{
         static_cast<int>(first), static_cast<int>(last), major1, minor1, slope, lowest, highest, minorSize};

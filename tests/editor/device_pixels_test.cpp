@@ -16,7 +16,7 @@
 
 #include "base/palette.h"
 #include "editor/drawing/drawing_area.h"
-#include "editor/drawing/qt_palette.h"
+#include "raster/qt_palette.h"
 #include "support/drawing_area_editor.h"
 #include "support/snapshot.h"
 
@@ -26,7 +26,7 @@ namespace {
 // The lit pixels of `colour` in each column (`rows` false) or each row
 // (true) of `image` from `first` to `last`.
 std::vector<int> litCounts(const QImage& image, PaletteColor colour, bool rows, int first, int last) {
-    const QRgb rgb = qtColor(colour).rgb();
+    const QRgb rgb = qtRgb(colour);
     std::vector<int> counts;
     for (int at = first; at <= last; ++at) {
         int lit = 0;

@@ -4,7 +4,7 @@
 #include <QPrinter>
 
 #include "base/file_errors.h"
-#include "editor/drawing/qt_palette.h"
+#include "raster/qt_palette.h"
 
 namespace ferlo {
 

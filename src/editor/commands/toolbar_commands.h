@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "editor/drawing/packed_color.h"
+#include "editor/commands/packed_color.h"
 #include "editor/flight/flight_commands.h"
 
 namespace ferlo {

@@ -7,7 +7,7 @@
 
 #include "document/print_jobs.h"
 #include "editor/commands/file_filters.h"
-#include "editor/drawing/packed_color.h"
+#include "editor/commands/packed_color.h"
 
 class QPrinter;
 

@@ -1,4 +1,4 @@
-#include "editor/drawing/packed_color.h"
+#include "editor/commands/packed_color.h"
 
 #include <algorithm>
 #include <cmath>
