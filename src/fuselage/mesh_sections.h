@@ -516,7 +516,7 @@ private:
         // Points 1..factors.size() of a mesh row (x, shift + halfWidth across,
         // widest + the half's scale up), each with its texture coordinates;
         // false when one is not finite.
-        bool fillRow(RowScales scales, const MeshRow& row) const;
+        bool fillRow(const RowScales& scales, const MeshRow& row) const;
         OutlineRun outlineRun(std::size_t begin, std::size_t end) const;
     };
     static OutlineAngle outlineAngle(int j, int n);

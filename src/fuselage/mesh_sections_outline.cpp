@@ -101,7 +101,7 @@ MeshSections::OutlineRun MeshSections::OutlineFactors::outlineRun(std::size_t be
     return run;
 }
 
-bool MeshSections::OutlineFactors::fillRow(RowScales s, const MeshRow& row) const {
+bool MeshSections::OutlineFactors::fillRow(const RowScales& s, const MeshRow& row) const {
     // The run's points, then whether they are all finite: rounding keeps the
     // order of products and sums, so a coordinate over the run's finite
     // factors lies between its values at the least and the greatest factor,
