@@ -329,9 +329,8 @@ template <typename Case, typename LinesOf>
 void plainBaseline(benchmark::State& state, const Case& c, LinesOf lines) {
     EditorUnderBench& e = editor(static_cast<int>(state.range(0)));
     show(e, c.view, c.tab);
-    Lines shown = lines(e);
     bench::PlainWindow& plain = plainWindow(e.area().size());
-    plain.holdLines(std::move(shown));
+    plain.holdLines(lines(e));
     bench::bringToFront(plain);
     e.settleSceneView();
     for (auto _ : state) {

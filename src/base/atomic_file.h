@@ -53,9 +53,10 @@ public:
 
     // Flushes the file and gives it `name`, a name in the target's folder,
     // only where no file has that name: no file is ever replaced, even one
-    // that another program creates in the meantime. Returns false when a
-    // file has it, and the file waits for another name; then closes and
-    // flushes the folder as `commit` does. Throws as `commit` does.
+    // that another program creates in the meantime. Returns false, and the
+    // file waits for another name, when a file has it; once it has the name,
+    // it closes and flushes the folder as `commit` does. Throws as `commit`
+    // does.
     bool commitAsNew(const std::filesystem::path& name);
 
 private:

@@ -45,10 +45,9 @@ void drawFuselagesHTop(Plane& plane, const ViewContext& ctx, const ViewParts& pa
 // The Ctrl section edit right after the current fuselage's hit test: a hit
 // in a gap inserts a section at the mouse-down point (unless the fuselage
 // can take no section more: FuselageList::sectionInsertRefusal) and redraws
-// the fuselages; a hit on a section
-// line removes that section (a fuselage of two sections keeps both), clears
-// the drawing surface and redraws the fuselages. The fuselage is idle
-// afterwards.
+// the fuselages; a hit on a section line removes that section (a fuselage of
+// two sections keeps both), clears the drawing surface and redraws the
+// fuselages. The fuselage is idle afterwards.
 SectionEdit editSections(Plane& plane, const ViewContext& ctx, std::int32_t gap, std::int32_t sectionLine,
                          void (*drawFuselages)(Plane&, const ViewContext&, const ViewParts&, std::int32_t),
                          std::int32_t plain) {

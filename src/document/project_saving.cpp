@@ -21,14 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder of a project file; its texture names are found there.
-fs::path folderOf(const fs::path& path) { return path.parent_path(); }
-
 // The copies of the parts' textures beside the project: named by the part's
 // texture title, numbered where another file has that name.
 TextureCopyNaming copyNaming(const fs::path& projectPath, ImageConverter& converter) {
-    return {.folder = folderOf(projectPath),
-            .writtenFile = projectPath,
+    return {.writtenFile = projectPath,
             .nameFor = [](const std::string& title) { return title; },
             .ownImageIsCopy = true,
             .turned = {},

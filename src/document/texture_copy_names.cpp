@@ -80,7 +80,7 @@ enum class NameIs {
 class TextureCopies::Places {
 public:
     Places(const Plane& plane, const TextureCopyNaming& naming)
-        : naming_(naming), writtenKey_(sameFileKey(naming.writtenFile)) {
+        : naming_(naming), folder_(naming.writtenFile.parent_path()), writtenKey_(sameFileKey(naming.writtenFile)) {
         forEachTexturedPart(plane, [&](const auto& part) {
             if (!part.texture_filename().empty()) sources_.insert(sameFileKey(part.texture_filename()));
         });
@@ -93,11 +93,11 @@ public:
     // added to `made`.
     std::string place(const CopyOf& copy, const std::string& title, LazyCopy& bytes, std::vector<NewCopy>& made,
                       std::vector<std::string>& errors) {
-        std::unique_ptr<AtomicFile> file;  // the new copy, once a free name calls for it
+        std::optional<AtomicFile> file;  // the new copy, once a free name calls for it
         std::string name = title;
         try {
             for (int number = 2;; name = numberedName(title, number++)) {
-                const fs::path path = naming_.folder / name;
+                const fs::path path = folder_ / name;
                 NameIs is = examine(path, copy, bytes);
                 for (; is == NameIs::Free; is = examine(path, copy, bytes)) {
                     if (!bytes.bytes()) return {};
@@ -140,9 +140,9 @@ private:
     // name `path` unless a file has it; tells whether it did. A copy whose
     // folder then fails to flush has its name all the same, and the file
     // that refers to it, put in place after it, flushes the folder again.
-    static bool commitNew(std::unique_ptr<AtomicFile>& file, const fs::path& path, const std::string& bytes) {
+    static bool commitNew(std::optional<AtomicFile>& file, const fs::path& path, const std::string& bytes) {
         if (!file) {
-            file = std::make_unique<AtomicFile>(path, LinkAtTarget::Replace);
+            file.emplace(path, LinkAtTarget::Replace);
             file->stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         try {
@@ -159,6 +159,7 @@ private:
     }
 
     const TextureCopyNaming& naming_;
+    const fs::path folder_;  // where the copies go: the written file's
     const fs::path writtenKey_;
     std::set<fs::path> sources_;
     std::map<fs::path, CopyOf> placed_;  // copy target -> the copy placed there

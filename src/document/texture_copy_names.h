@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +24,8 @@ struct TextureEntry {
 
 // How the copies of one written file are named and made.
 struct TextureCopyNaming {
-    // The folder the copies go to.
-    std::filesystem::path folder;
-    // The written file itself: no copy takes its name.
+    // The written file itself: no copy takes its name; the copies go to its
+    // folder.
     std::filesystem::path writtenFile;
     // The copy's name for a texture title (the title's file-name part).
     std::function<std::string(const std::string& title)> nameFor;

@@ -114,8 +114,7 @@ VrmlExportResult exportVRML(Plane& plane, const fs::path& path, ImageConverter& 
     // image that has gone missing must not keep the user from exporting the
     // aircraft.
     const std::vector<bool> turned = turnedImages(plane);
-    TextureCopies copies(plane, {.folder = path.parent_path(),
-                                 .writtenFile = path,
+    TextureCopies copies(plane, {.writtenFile = path,
                                  .nameFor = [](const std::string& title) { return jpgCopyName(title, title); },
                                  .ownImageIsCopy = false,
                                  .turned = [&turned](std::size_t index) { return turned[index]; },

@@ -50,11 +50,6 @@ public:
     // saved, the outline point box, a section inserted, a fuselage added):
     // `total` mesh points fit within kMaxMeshPoints.
     static bool meshPointsFit(std::int64_t total) { return total <= kMaxMeshPoints; }
-    // The end of every refusal of mesh points beyond the bound, after what
-    // the fuselages do ("hold", "ask for"): `total` and the bound, "2000100
-    // mesh points (sections x outline points) in all; a project holds at
-    // most 2000000".
-    static std::string meshPointsAndBound(const std::string& total);
     // The mesh points of a fuselage.
     static std::int64_t meshPointsOf(const MeshSections& fuselage);
     // Why fuselage `i` cannot have `sections` x `points` (i = nbFuselages()
@@ -200,6 +195,11 @@ public:
     void saveDXF_frontFuselages(DxfFile& file) const;
 
 private:
+    // The end of every refusal of mesh points beyond the bound, after what
+    // the fuselages do ("hold", "ask for"): `total` and the bound, "2000100
+    // mesh points (sections x outline points) in all; a project holds at
+    // most 2000000".
+    static std::string meshPointsAndBound(const std::string& total);
     struct Entry {
         MeshSections fuselage;
         std::string rowText;

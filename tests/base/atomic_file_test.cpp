@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 
 #include "base/file_errors.h"
 #include "base/line_writer.h"
+#include "support/child_process.h"
 #include "support/file_calls.h"
 #include "support/file_size_limit.h"
 #include "support/ordinary_user.h"
@@ -153,16 +153,13 @@ TEST(AtomicFile, TemporariesAreHiddenUniqueAndNeverFollowLinks) {
 // Leaves the temporary of a save of `target` as a save killed while writing
 // leaves it: a child process starts the save and is killed.
 void killedSave(const fs::path& target) {
-    const pid_t child = fork();
-    if (child == 0) {
+    testing::ChildProcess child([&] {
         AtomicFile file(target, LinkAtTarget::WriteThrough);
         LineWriter(file.stream(), target.string()).writeLine("half");
         file.stream().flush();
-        raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+        ::raise(SIGKILL);
+    });
+    ASSERT_EQ(child.wait(), 128 + SIGKILL);
 }
 
 // A folder the user may write but not read (mode 0333) cannot be opened to

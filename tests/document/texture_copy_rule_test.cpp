@@ -417,7 +417,6 @@ TEST(TextureCopyRule, TheFileHasTheRoomBeforeItsCopies) {
         if (!c.newCopies) saveProject(f.plane, f.project, f.converter);
         const std::vector<std::string> before = f.folder.names();
         const TextureCopyNaming naming{
-            .folder = f.folder.path(),
             .writtenFile = f.project,
             .nameFor = [](const std::string& title) { return title; },
             .ownImageIsCopy = true,

@@ -48,12 +48,13 @@ QPushButton& button(Editor& e, const char* name) { return *e.main.findChild<QPus
 
 // A press of the fuselage panel's Plus, which acts on the press; with Ctrl
 // the new fuselage is a copy of the current one.
-void pressFuselagePlus(Editor& e, Qt::KeyboardModifiers modifiers = {}) {
+void pressFuselagePlusWith(Editor& e, Qt::KeyboardModifiers modifiers) {
     QPushButton& plus = button(e, "IndexFusPlusButton");
     QTest::mousePress(&plus, Qt::LeftButton, modifiers);
     QTest::mouseRelease(&plus, Qt::LeftButton, modifiers);
 }
-void pressFuselagePlusWithCtrl(Editor& e) { pressFuselagePlus(e, Qt::ControlModifier); }
+void pressFuselagePlus(Editor& e) { pressFuselagePlusWith(e, {}); }
+void pressFuselagePlusWithCtrl(Editor& e) { pressFuselagePlusWith(e, Qt::ControlModifier); }
 
 // The count typed into the outline point box and entered.
 void typeOutlinePoints(Editor& e, int count) {
@@ -225,10 +226,9 @@ std::vector<CountRow> countRows(testing::TempDir& dir) {
          [](Editor& e) { setPanels(e.plane, 2); }, click("IndexWingMinusButton"), click("IndexWingMinusButton"), panels,
          std::nullopt},
         {"fuselages, Plus", ParameterTab::Fuselage, FuselageList::kFuselageCount.most,
-         [](Editor& e) { setFuselages(e.plane, FuselageList::kFuselageCount.most - 1); },
-         [](Editor& e) { pressFuselagePlus(e); }, [](Editor& e) { pressFuselagePlus(e); }, fuselages,
-         countList([](Plane& p, ValueReader& in) { p.fuselages.readFuselages(in); }), FuselageList::kFuselageCount,
-         "The fuselage was not added"},
+         [](Editor& e) { setFuselages(e.plane, FuselageList::kFuselageCount.most - 1); }, pressFuselagePlus,
+         pressFuselagePlus, fuselages, countList([](Plane& p, ValueReader& in) { p.fuselages.readFuselages(in); }),
+         FuselageList::kFuselageCount, "The fuselage was not added"},
         {"fuselages, Minus", ParameterTab::Fuselage, FuselageList::kFuselageCount.least,
          [](Editor& e) {
              setFuselages(e.plane, 2);

@@ -2,7 +2,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QComboBox>
@@ -11,13 +10,12 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 
-#include <cups/cups.h>
-
 #include <gtest/gtest.h>
 
 #include "editor/commands/print_command.h"
 #include "editor/commands/print_service.h"
 #include "editor/commands/qt_user_dialogs.h"
+#include "support/cups_print.h"
 #include "support/editor_window.h"
 #include "support/message_png.h"
 #include "support/modal_dialog.h"
@@ -121,24 +119,14 @@ TEST(PrintQueue, ARefusedDocumentStopsThePrintingWithAMessage) {
 }
 
 // A print service that cannot be reached stops the printing with a message
-// saying so, in the words the print service's answer gives for it.
+// saying so and where it was looked for.
 TEST(PrintQueue, AServiceThatCannotBeReachedIsSaidToBeSo) {
     testing::TempDir dir;
     const std::string server = (dir.path() / "cups.sock").string();
     const std::string page = dir.write("page.txt", "a page\n");
     QueueEditor queue;
     MainWindow& main = queue.editor.startSettled();
-    // CUPS asked to print on that service, in a thread of its own, since
-    // CUPS keeps its server and answers per thread.
-    queue.answer = [&] {
-        QString refusal;
-        std::thread([&] {
-            cupsSetServer(server.c_str());
-            cupsPrintFile("office", page.c_str(), "page", 0, nullptr);
-            refusal = cupsRefusal();
-        }).join();
-        return refusal;
-    };
+    queue.answer = [&] { return testing::refusalOfAPrint(server, page); };
     queue.editor.dialogs.printSelections = {kEveryView};
     queue.editor.dialogs.printerChoices = {PrinterChoice::onQueue("office")};
     main.Bar_ButtonClick("Print");
@@ -192,15 +180,17 @@ QString printToFileThroughTheDialog(const std::function<void()>& print, const fs
     return proposed;
 }
 
-// Prints every view to a file through the real printer dialog into
-// `folder`; gives back the file the dialog proposed. The dialog showing
-// Print to File is saved as print_dialog_<png>.
+// Prints of every view: to files through the real printer dialog, on the
+// queue "office", and the project saved as a file.
 struct FilePrints {
     explicit FilePrints(QueueEditor& editor) : queue(editor) {}
 
     QueueEditor& queue;
     QtUserDialogs realDialogs;
 
+    // Prints every view to a file through the real printer dialog into
+    // `folder`; gives back the file the dialog proposed. The dialog showing
+    // Print to File is saved as print_dialog_<png>.
     QString toFile(const fs::path& folder, const std::string& png) {
         auto& dialogs = queue.editor.dialogs;
         dialogs.printerDialogs = &realDialogs;

@@ -12,10 +12,9 @@
 #include <thread>
 #include <utility>
 
-#include <cups/cups.h>
-
 #include <gtest/gtest.h>
 
+#include "support/cups_print.h"
 #include "support/temp_dir.h"
 
 namespace ferlo {
@@ -117,21 +116,6 @@ private:
     std::thread serving_;
 };
 
-// What cupsRefusal says after CUPS was asked to print a page on the queue
-// "office" of the print service at `server`. CUPS keeps its answers per
-// thread: in a thread of its own, nothing is refused before CUPS was asked
-// anything.
-QString refusalOfAPrint(const std::string& server, const std::string& page) {
-    QString refusal;
-    std::thread([&] {
-        EXPECT_EQ(cupsRefusal(), QString());
-        cupsSetServer(server.c_str());
-        EXPECT_EQ(cupsPrintFile("office", page.c_str(), "page", 0, nullptr), 0);
-        refusal = cupsRefusal();
-    }).join();
-    return refusal;
-}
-
 // A print service that cannot be reached (no socket, or one nobody listens
 // on) is said to be so, where it was looked for, not in the system's words
 // of the failed connection.
@@ -142,7 +126,8 @@ TEST(CupsRefusal, SaysThatAPrintServiceItCannotReachCannotBeReached) {
     const std::string deaf = (dir.path() / "deaf.sock").string();
     close(boundSocket(deaf));  // the socket file stays, nobody listening
     for (const std::string& server : {missing, deaf}) {
-        EXPECT_EQ(refusalOfAPrint(server, page).toStdString(), "the print service at " + server + " cannot be reached");
+        EXPECT_EQ(testing::refusalOfAPrint(server, page).toStdString(),
+                  "the print service at " + server + " cannot be reached");
     }
 }
 
@@ -152,7 +137,7 @@ TEST(CupsRefusal, GivesTheWordsOfAPrintServiceThatRefusesTheDocument) {
     const std::string page = dir.write("page.txt", "a page\n");
     const std::string server = (dir.path() / "cups.sock").string();
     RefusingPrintService service(server, "Destination \"office\" is not accepting jobs.");
-    EXPECT_EQ(refusalOfAPrint(server, page).toStdString(),
+    EXPECT_EQ(testing::refusalOfAPrint(server, page).toStdString(),
               "the print service did not take it: Destination \"office\" is not accepting jobs.");
 }
 

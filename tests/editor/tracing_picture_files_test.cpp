@@ -321,7 +321,7 @@ TEST(TracingPictureFiles, APictureRewrittenWithinTheSecondItWasReadShowsItsNewCo
     const std::filesystem::path file = editor.config.path() / "plan.bmp";
     const std::filesystem::path blue = writePicture(editor.config.path() / "blue.bmp", qRgb(0, 0, 255), "BMP");
     const TracingPicture& vtop = main.state().picture(ViewKind::VTop);
-    // Written, read and written again within one second, as a tester saving
+    // Written, read and written again within one second, as a user saving
     // the picture again at once.
     const auto changeSecond = [&file] {
         return testing::stampedInWholeSeconds(QString::fromStdString(file.string()))->changed;

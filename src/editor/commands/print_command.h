@@ -20,13 +20,13 @@ class ViewSetup;
 // from one print to the next. Print to File proposes a file named after the
 // project in the folder the plans last went to as files, or else in the
 // project's folder (the home folder for a project never saved or read).
-// Cancelling either dialog prints nothing. Printed
-// to files, the files written are listed afterwards. A failure, a print
-// queue's refusal of a document included, stops the printing there and is
-// shown with the view, the file or printer, the reason and what was printed
-// before; a file left unfinished is removed. The screen is left as it was:
-// the plan and front pages are scaled from those views as the drawing area
-// would show them, without showing them.
+// Cancelling either dialog prints nothing. Printed to files, the files
+// written are listed afterwards. A failure, a print queue's refusal of a
+// document included, stops the printing there and is shown with the view,
+// the file or printer, the reason and what was printed before; a file left
+// unfinished is removed. The screen is left as it was: the plan and front
+// pages are scaled from those views as the drawing area would show them,
+// without showing them.
 class PrintCommand {
 public:
     PrintCommand(Editor& main, ViewSetup& views);

@@ -35,6 +35,12 @@ QString FieldTable::textOf(const Field& field) const {
 
 namespace {
 
+// A number wider than its box shows its start, its leading digits; the box
+// the user types in keeps the cursor where it is.
+void showStartUnlessTyping(QLineEdit* box) {
+    if (!box->hasFocus()) box->setCursorPosition(0);
+}
+
 // A box whose text is not what its part holds has a red frame and says why
 // in its tooltip; an empty `remark` takes both away.
 void markRemark(QLineEdit* box, const QString& remark) {
@@ -62,16 +68,6 @@ void FieldTable::fill() {
         skipOnFailure([&] { show(row); });
     }
 }
-
-namespace {
-
-// A number wider than its box shows its start, its leading digits; the box
-// the user types in keeps the cursor where it is.
-void showStartUnlessTyping(QLineEdit* box) {
-    if (!box->hasFocus()) box->setCursorPosition(0);
-}
-
-}  // namespace
 
 void FieldTable::finish(std::size_t row) {
     QLineEdit* box = fields_[row].box;

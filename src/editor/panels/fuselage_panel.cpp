@@ -70,7 +70,7 @@ QString outlinePointsRefusal(const FuselageList& fuselages, double count) {
     const std::string refusal =
         fuselages.meshPointsRefusalWith(fuselages.currentFuselage, fuselages.current().nb_sections, points);
     if (refusal.empty()) return QString();
-    return QStringLiteral("Not applied: ") + QString::fromStdString(refusal) + QLatin1Char('.');
+    return refusalMessage("Not applied", refusal);
 }
 
 // The section number as the label shows it, after a blank (" 3").
