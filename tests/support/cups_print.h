@@ -3,9 +3,9 @@
 #include <string>
 #include <thread>
 
-#include <QString>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <QString>
 
 #include "editor/commands/print_service.h"
 
