@@ -170,7 +170,6 @@ TEST_F(VrmlMeshTest, WingHalfWithoutTextureHasPointsAndRingFacesOnly) {
 TEST_F(VrmlMeshTest, TextureUOfARightHalfIsNegatedButNeverTheFins) {
     WingSection half = plane.mainWing.wing(1).Right;
     half.texture.assign("wood.bmp");
-    half.texture.xtex = half.texture.ytex = 64;
     half.texture.aspect = 1;
     half.create_texcoords();
     const int n = half.nb;
@@ -188,7 +187,6 @@ TEST_F(VrmlMeshTest, TextureUOfARightHalfIsNegatedButNeverTheFins) {
     fin.setTexture("fin.bmp");
     fin.offset1 = 20;
     fin.texture.loaded = true;
-    fin.texture.xtex = fin.texture.ytex = 64;
     fin.texture.aspect = 1;
     fin.create();
     ASSERT_NE(fin.texcoord1Get(2), 0.0);

@@ -13,12 +13,10 @@ namespace {
 using testing::defaultFin;
 using testing::expectNear;
 
-// Rebuilds the sections as after loading a texture of xtex x ytex pixels.
-void createWithTexture(VertWingSection& fin, std::int32_t xtex, std::int32_t ytex) {
+// Rebuilds the sections as after loading an image of height over width `aspect`.
+void createWithTexture(VertWingSection& fin, double aspect) {
     fin.texture.loaded = true;
-    fin.texture.xtex = xtex;
-    fin.texture.ytex = ytex;
-    fin.texture.aspect = static_cast<double>(ytex) / xtex;
+    fin.texture.aspect = aspect;
     fin.create();
 }
 
@@ -67,7 +65,7 @@ TEST(VertWingSection3D, TwinPointsAreTheSectionMovedToTheOtherSide) {
 
 TEST(VertWingSection3D, TextureCoordinatesRunAftFromTheRootLeadingEdgeInSpans) {
     VertWingSection fin = defaultFin();
-    createWithTexture(fin, 256, 128);
+    createWithTexture(fin, 0.5);
     EXPECT_DOUBLE_EQ(fin.texcoord1Get(6), 0.15);
     EXPECT_DOUBLE_EQ(fin.texcoord2Get(6), (774.0 - 650.0) / 150.0 * 0.5);
     EXPECT_DOUBLE_EQ(fin.texcoord1Get(1), 0.0);
@@ -90,7 +88,7 @@ TEST(VertWingSection3D, TextureCoordinatesRunAftFromTheRootLeadingEdgeInSpans) {
 TEST(VertWingSection3D, NoSpanOrNoImageGivesZeroCoordinates) {
     for (const auto& [span, aspect] : {std::pair{0.0, 1.0}, std::pair{150.0, 0.0}}) {
         VertWingSection fin = defaultFin();
-        createWithTexture(fin, 256, 256);
+        createWithTexture(fin, 1.0);
         ASSERT_NE(fin.texcoord1Get(6), 0.0);
         fin.span = span;
         fin.texture.aspect = aspect;
@@ -106,7 +104,7 @@ TEST(VertWingSection3D, OtherPointCountsGiveClosedSymmetricRingsInsideTheProfile
     for (int nb : {5, 6, 17, 31, 400}) {
         VertWingSection fin = defaultFin();
         fin.nb = static_cast<std::int16_t>(nb);
-        createWithTexture(fin, 256, 256);
+        createWithTexture(fin, 1.0);
         const int side = (nb + 1) / 2;
         expectNear(fin.point1Get(1), {650, 0, 30}, "leading edge " + std::to_string(nb));
         expectNear(fin.point1Get(side), {800, 0, 30}, "trailing edge " + std::to_string(nb));
@@ -136,7 +134,7 @@ TEST(VertWingSection3D, SectionsThatWouldOverflowAreLeftZero) {
     VertWingSection fin = defaultFin();
     fin.pos1 = 1e308;
     fin.length1 = 1e308;
-    createWithTexture(fin, 256, 256);
+    createWithTexture(fin, 1.0);
     for (int i = 1; i <= 16; ++i) {
         EXPECT_EQ(fin.point1Get(i), Point3D{}) << i;
         EXPECT_TRUE(std::isfinite(fin.point2Get(i).x)) << i;

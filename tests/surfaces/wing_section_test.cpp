@@ -67,16 +67,14 @@ TEST(WingSection, AccessorsOutsideTheRingsReadZero) {
     }
 }
 
-SymWingSections texturedPanel(int xtex, int ytex, double span) {
+SymWingSections texturedPanel(double aspect, double span) {
     SymWingSections panel = testing::defaultWingPanel();
     panel.span = span;
     panel.length1 = 250;
     panel.pos1 = 37;
     panel.create();
     for (WingSection* half : {&panel.Left, &panel.Right}) {
-        half->texture.xtex = xtex;
-        half->texture.ytex = ytex;
-        half->texture.aspect = static_cast<double>(ytex) / xtex;
+        half->texture.aspect = aspect;
         half->create_texcoords();
     }
     return panel;
@@ -84,16 +82,16 @@ SymWingSections texturedPanel(int xtex, int ytex, double span) {
 
 TEST(WingSection, TextureCoordinatesFollowThePlanform) {
     struct Case {
-        int xtex, ytex;
+        double aspect;
         double leftU;
     };
-    for (const Case c : {Case{256, 256, 0.5}, Case{512, 256, 0.25}}) {
-        const SymWingSections panel = texturedPanel(c.xtex, c.ytex, 500);
-        EXPECT_DOUBLE_EQ(panel.Left.texcoord1Get(1), c.leftU) << c.xtex;
-        EXPECT_DOUBLE_EQ(panel.Right.texcoord1Get(1), -c.leftU) << c.xtex;
+    for (const Case c : {Case{1.0, 0.5}, Case{0.5, 0.25}}) {
+        const SymWingSections panel = texturedPanel(c.aspect, 500);
+        EXPECT_DOUBLE_EQ(panel.Left.texcoord1Get(1), c.leftU) << c.aspect;
+        EXPECT_DOUBLE_EQ(panel.Right.texcoord1Get(1), -c.leftU) << c.aspect;
     }
     // The second surface takes the u of the mirrored index: 13 copies 4.
-    const SymWingSections panel = texturedPanel(256, 256, 500);
+    const SymWingSections panel = texturedPanel(1.0, 500);
     EXPECT_DOUBLE_EQ(panel.Left.texcoord1Get(13), panel.Left.texcoord1Get(4));
     EXPECT_DOUBLE_EQ(panel.Left.texcoord1Get(4), 0.225 * 250 / 500);
     EXPECT_DOUBLE_EQ(panel.Left.texcoord2Get(16), panel.Left.texcoord2Get(1));
@@ -113,7 +111,6 @@ TEST(WingSection, OddPointCountMiddlePointKeepsItsOwnCoordinate) {
     ASSERT_EQ(panel.nb, 17);
     panel.create();
     WingSection& half = panel.Left;
-    half.texture.xtex = half.texture.ytex = 256;
     half.texture.aspect = 1;
     half.create_texcoords();
     EXPECT_DOUBLE_EQ(half.texcoord1Get(9), 0.0);   // the leading edge itself
@@ -122,9 +119,9 @@ TEST(WingSection, OddPointCountMiddlePointKeepsItsOwnCoordinate) {
 }
 
 TEST(WingSection, NoTexcoordsBeforeAnImageOrWithoutSpan) {
-    const SymWingSections before = texturedPanel(0, 0, 500);
+    const SymWingSections before = texturedPanel(0.0, 500);
     EXPECT_EQ(before.Left.texcoord1Get(1), 0.0);
-    const SymWingSections flat = texturedPanel(256, 256, 0);
+    const SymWingSections flat = texturedPanel(1.0, 0);
     for (int i = 1; i <= 16; ++i) EXPECT_EQ(flat.Left.texcoord1Get(i), 0.0);
 }
 
