@@ -56,13 +56,34 @@ int litPixels(const QImage& image) {
     return lit;
 }
 
-// Pixels of exactly this colour.
-int countColour(const QImage& image, QRgb colour) {
+// Pixels within `tolerance` of this colour on each channel; by default
+// exactly this colour.
+int countColour(const QImage& image, QRgb colour, int tolerance = 0) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+                     std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+                     std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+        }
     }
     return count;
+}
+
+// The window the view draws into.
+QWindow* sceneWindow() {
+    QWindow* found = nullptr;
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        if (dynamic_cast<SceneWindow*>(window) != nullptr) found = window;
+    }
+    return found;
+}
+
+// Sends `window` the exposure of all of it, as the window system does.
+void expose(QWindow* window) {
+    QExposeEvent exposure(QRegion(window->geometry()));
+    QCoreApplication::sendEvent(window, &exposure);
 }
 
 class SceneViewTest : public ::testing::Test {
@@ -244,20 +265,6 @@ TEST_F(SceneViewTest, TexturedWingPanelShowsItsImageColours) {
     view->setParent(nullptr);
 }
 
-// Pixels within `tolerance` of this colour on each channel.
-int countNear(const QImage& image, QRgb colour, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            count += std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
-                     std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
-                     std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
-        }
-    }
-    return count;
-}
-
 // A 24-megapixel photo, whose texture is held at 4096 pixels a side, lies
 // over a panel as its copy at an eighth of the size does: the texture
 // coordinates measure the photo's power-of-two sides before that cap, so it
@@ -285,8 +292,8 @@ TEST_F(SceneViewTest, APhotoAndItsEighthLieAlikeOnAPanel) {
     }
     testing::saveOutputPng(sideBySide, "view3d_photo_and_its_eighth_on_a_panel");
     for (const QRgb tone : {testing::kLeftTone, testing::kRightTone}) {
-        const int photo = countNear(frames[0], tone, 8);
-        const int eighth = countNear(frames[1], tone, 8);
+        const int photo = countColour(frames[0], tone, 8);
+        const int eighth = countColour(frames[1], tone, 8);
         EXPECT_GT(eighth, 500) << std::hex << tone;
         EXPECT_NEAR(photo, eighth, eighth / 10) << std::hex << tone;
     }
@@ -371,18 +378,12 @@ TEST_F(SceneViewOnScreen, AModelOfTheOtherUnitShowsTheEarlierPictureWhileItsImag
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QImage earlier = picture(view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return testing::screenOf(view) == earlier; }, 5000));
-    QWindow* sceneWindow = nullptr;
-    for (QWindow* window : QGuiApplication::allWindows()) {
-        if (dynamic_cast<SceneWindow*>(window) != nullptr) sceneWindow = window;
-    }
-    ASSERT_NE(sceneWindow, nullptr);
+    QWindow* const scene = sceneWindow();
+    ASSERT_NE(scene, nullptr);
 
     std::vector<QImage> shownAtDecode;
     watched.onLoad = [&] {
-        if (!shownAtDecode.empty()) {
-            QExposeEvent exposure(QRegion(sceneWindow->geometry()));
-            QCoreApplication::sendEvent(sceneWindow, &exposure);
-        }
+        if (!shownAtDecode.empty()) expose(scene);
         shownAtDecode.push_back(testing::screenOf(view));
     };
     testing::TempDir dir;
@@ -407,17 +408,12 @@ TEST_F(SceneViewTest, AnExposureWhileImagesDecodeLeavesTheRebuildWhole) {
     SceneView& view = *shown;
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QWindow* sceneWindow = nullptr;
-    for (QWindow* window : QGuiApplication::allWindows()) {
-        if (dynamic_cast<SceneWindow*>(window) != nullptr) sceneWindow = window;
-    }
-    ASSERT_NE(sceneWindow, nullptr);
+    QWindow* const scene = sceneWindow();
+    ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.listValid(); }, 5000));
     int loads = 0;
     watched.onLoad = [&] {
-        if (++loads != 2) return;
-        QExposeEvent exposure(QRegion(sceneWindow->geometry()));
-        QCoreApplication::sendEvent(sceneWindow, &exposure);
+        if (++loads == 2) expose(scene);
     };
 
     testing::TempDir dir;
