@@ -25,12 +25,8 @@ struct RefusedImage {
     std::string reason;
 };
 
-// A 256 x 256 image of many colours, encoded as `format`.
-inline QByteArray encodedPattern(const char* format, bool progressive = false) {
-    QImage image(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
-    }
+// `image` encoded as `format`; `progressive` for a progressive JPEG.
+inline QByteArray encodedImage(const QImage& image, const char* format, bool progressive = false) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -38,6 +34,15 @@ inline QByteArray encodedPattern(const char* format, bool progressive = false) {
     writer.setProgressiveScanWrite(progressive);
     EXPECT_TRUE(writer.write(image)) << format;
     return bytes;
+}
+
+// A 256 x 256 image of many colours, encoded as `format`.
+inline QByteArray encodedPattern(const char* format, bool progressive = false) {
+    QImage image(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    }
+    return encodedImage(image, format, progressive);
 }
 
 inline std::string cutShortReason(const char* format, qsizetype length) {

@@ -10,10 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QTransform>
 
@@ -552,22 +550,9 @@ TEST(QtImageConverter, FilesOfEveryLayoutLoad) {
         int tolerance;
     };
     const auto pattern = [](int x, int y) { return qRgb(x, y, (x * y) % 256); };
-    const QByteArray progressive = [] {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(true);
-        EXPECT_TRUE(writer.write(imageOf(300, 200, smoothColour)));
-        return bytes;
-    }();
-    const QByteArray baseline = [] {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(imageOf(300, 200, smoothColour)));
-        return bytes;
-    }();
+    const QImage smooth = imageOf(300, 200, smoothColour);
+    const QByteArray progressive = testing::encodedImage(smooth, "jpeg", true);
+    const QByteArray baseline = testing::encodedImage(smooth, "jpeg");
     const QByteArray padded = QByteArray(baseline).insert(baseline.size() - 2, QByteArray(4, '\0'));
     const QByteArray junk = QByteArray(baseline).insert(baseline.indexOf("\xFF\xC0"), "junk");
     const std::string gif = testing::gifFile(64, 48, {testing::gifChecks(64, 48)});
