@@ -27,14 +27,19 @@ std::string jpegWithScans(int scans) {
     return file + "\xFF\xD9";
 }
 
-// Fed in pieces of `piece` bytes, as a file is read.
-std::string problemOf(const std::string& bytes, std::size_t piece = 5) {
+// The scan of `bytes` fed in pieces of `piece` bytes, as a file is read,
+// until it wants no more.
+ImageFileScan scanned(const std::string& bytes, std::size_t piece = 5) {
     ImageFileScan scan;
     for (std::size_t at = 0; at < bytes.size(); at += piece) {
         const std::string part = bytes.substr(at, piece);
         if (!scan.feed({reinterpret_cast<const std::uint8_t*>(part.data()), part.size()})) break;
     }
-    return scan.problem(bytes.size());
+    return scan;
+}
+
+std::string problemOf(const std::string& bytes, std::size_t piece = 5) {
+    return scanned(bytes, piece).problem(bytes.size());
 }
 
 // The scans are counted by the markers' structure, not by byte patterns in
@@ -66,6 +71,14 @@ std::string bitmap(std::int32_t width, std::int32_t height, int depth, int compr
     return testing::bitmapFile(width, height, depth, compression, std::string(pixelBytes, '\x7f'));
 }
 
+// Run-length codes of 4 x 2 pixels without their end code: a run, the row's
+// end, pixels as they are, the row's end.
+std::string rowsWithoutEndCode() { return bitmap(4, 2, 8, 1, 0) + bytes({4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 0}); }
+
+// Run-length codes of 4 x 3 pixels without their end code: the second row
+// filled, then a move up past the top row.
+std::string movePastTheTopRow() { return bitmap(4, 3, 8, 1, 0) + bytes({0, 0, 4, 1, 0, 2, 0, 2}); }
+
 // A PNG file's chunks as the scan sees them: lengths and types, with data
 // of no meaning and no check sums.
 std::string pngWithChunks(const std::vector<std::pair<std::string, std::size_t>>& chunks) {
@@ -81,7 +94,10 @@ std::string pngWithChunks(const std::vector<std::pair<std::string, std::size_t>>
 // PNG's end chunk, a GIF's trailer, the end code of a bitmap's runs),
 // wherever it is cut in its image (in a segment, in image data), is refused
 // with its length; bytes after the mark are no concern. An animated GIF is
-// walked over all its images.
+// walked over all its images, and cut inside its last one is cut short.
+// Run-length codes need no end code once they have given every row, but
+// codes that stop short of the last row, or in the pixels a code gives as
+// they are, are cut short.
 TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
     struct Case {
         const char* format;
@@ -97,13 +113,18 @@ TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
     const std::string runs8 =
         bitmap(6, 3, 8, 1, 0) + bytes({6, 1, 0, 0, 0, 3, 1, 2, 3, 0, 2, 4, 0, 0, 0, 2, 1, 0, 5, 2, 0, 1});
     const std::string runs4 = bitmap(5, 1, 4, 2, 0) + bytes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1});
+    const std::string rows = rowsWithoutEndCode();
+    const std::string moved = movePastTheTopRow();
     const Case cases[] = {
         {"JPEG", jpeg, {2, 7, 14, 25, jpeg.size() - 2, jpeg.size() - 1}},
         {"PNG", png, {8, 20, 33, 40000, png.size() - 12, png.size() - 1}},
         {"GIF", gif, {6, 10, 20, 30, gif.size() / 2, gif.size() - 2}},
-        {"GIF", animation, {animation.size() * 3 / 4, animation.size() - 2}},
+        {"GIF", animation, {animation.size() * 3 / 4, animation.size() - 4, animation.size() - 2}},
         {"bitmap", runs8, {54, 55, 60, runs8.size() - 4, runs8.size() - 3}},
         {"bitmap", runs4, {54, 57, 59}},
+        // The last row not begun, or cut in its pixels given as they are.
+        {"bitmap", rows, {rows.size() - 8, rows.size() - 3}},
+        {"bitmap", moved, {moved.size() - 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -124,41 +145,16 @@ TEST(ImageFileScan, RefusesAFileCutShortBeforeItsEndMark) {
 
 // A file whose image is whole is taken without its end mark: a GIF that
 // ends after its last image, and run-length codes that have given every
-// row (a move may pass the last). Codes that stop short of the last row,
-// or in the pixels a code gives as they are, and a GIF cut inside an image,
-// are still cut short.
+// row (a move may pass the last).
 TEST(ImageFileScan, AFileWholeWithoutItsEndMarkIsTaken) {
     const std::string gif = testing::gifFile(64, 48, {testing::gifChecks(64, 48)});
     const std::string animation = testing::gifFile(64, 48, {testing::gifChecks(64, 48), testing::gifChecks(8, 8)});
-    // 4 x 2 pixels: a run, the row's end, pixels as they are, the row's end.
-    const std::string rows = bitmap(4, 2, 8, 1, 0) + bytes({4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 0});
-    // 4 x 3: the second row filled, then a move up past the top row.
-    const std::string moved = bitmap(4, 3, 8, 1, 0) + bytes({0, 0, 4, 1, 0, 2, 0, 2});
+    const std::string rows = rowsWithoutEndCode();
     const std::string fourBits = bitmap(5, 1, 4, 2, 0) + bytes({0, 5, 0x12, 0x34, 0x50, 0});
-    const std::string cut = " file ends after ";
-    struct Case {
-        std::string file;
-        std::string problem;  // "" or the format refused as cut short
-    };
-    const Case cases[] = {
-        {gif.substr(0, gif.size() - 1), ""},
-        {animation.substr(0, animation.size() - 1), ""},
-        {rows, ""},
-        {rows.substr(0, rows.size() - 2), ""},  // the last row filled, not ended
-        {moved, ""},
-        {fourBits, ""},
-        {rows.substr(0, rows.size() - 3), "bitmap"},  // in the last row's pixels
-        {rows.substr(0, rows.size() - 8), "bitmap"},  // the last row not begun
-        {moved.substr(0, moved.size() - 2), "bitmap"},
-        {animation.substr(0, animation.size() - 4), "GIF"},
-    };
-    for (const Case& c : cases) {
-        const std::string problem = problemOf(c.file);
-        if (c.problem.empty()) {
-            EXPECT_EQ(problem, "") << c.file.size();
-        } else {
-            EXPECT_EQ(problem.substr(0, problem.find(cut) + cut.size()), "the " + c.problem + cut) << c.file.size();
-        }
+    for (const std::string& file : {gif.substr(0, gif.size() - 1), animation.substr(0, animation.size() - 1), rows,
+                                    rows.substr(0, rows.size() - 2),  // the last row filled, not ended
+                                    movePastTheTopRow(), fourBits}) {
+        EXPECT_EQ(problemOf(file), "") << file.size();
     }
 }
 
@@ -185,12 +181,7 @@ TEST(ImageFileScan, TellsTheFirstGapOfAJpegFile) {
     };
     for (const Case& c : cases) {
         for (const std::size_t piece : {std::size_t{1}, std::size_t{5}, c.file.size()}) {
-            ImageFileScan scan;
-            for (std::size_t at = 0; at < c.file.size(); at += piece) {
-                const std::string part = c.file.substr(at, piece);
-                scan.feed({reinterpret_cast<const std::uint8_t*>(part.data()), part.size()});
-            }
-            EXPECT_EQ(scan.jpegFirstGap(), c.gap) << c.file.size() << " in pieces of " << piece;
+            EXPECT_EQ(scanned(c.file, piece).jpegFirstGap(), c.gap) << c.file.size() << " in pieces of " << piece;
         }
     }
 }
