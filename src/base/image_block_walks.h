@@ -29,9 +29,8 @@ protected:
     // Whether the bytes walked so far hold the whole image, though the end
     // mark has not come.
     virtual bool wholeWithoutEndMark() const { return false; }
-    // Whether bytes are being skipped, or a block's head gathered.
+    // Whether bytes are being skipped.
     bool skipping() const { return skip_ > 0; }
-    bool gathering() const { return count_ > 0; }
     // Skips `skip` bytes, then gathers `gather` bytes (at most kMostGathered)
     // and hands them to take().
     void next(std::uint64_t skip, std::size_t gather) {
@@ -79,10 +78,9 @@ private:
     enum class State { Screen, Introducer, Descriptor, SubBlock };
     void take(std::span<const std::uint8_t> gathered) override;
     // Every block of an image ended: a file that ends there without its
-    // trailer is decoded whole.
-    bool wholeWithoutEndMark() const override {
-        return state_ == State::Introducer && canvas_ && !skipping() && !gathering();
-    }
+    // trailer is decoded whole. Once an image has come, the walk waits for
+    // an introducer only with nothing to skip and nothing gathered yet.
+    bool wholeWithoutEndMark() const override { return state_ == State::Introducer && canvas_.has_value(); }
 
     State state_ = State::Screen;
     ImageSize screen_;

@@ -35,9 +35,10 @@ struct JpegGap {
 // pixels, that end before their end mark and lack part of the image (cut
 // short: decoded, the rest would be grey, black or missing; a GIF file that
 // ends after its last image, or runs that have given every row, are whole)
-// and a JPEG file of more than kMaxJpegScans scans. Other formats pass. The work is one pass over the bytes, which
-// stops at an uncompressed bitmap's header and as soon as a JPEG file holds
-// too many scans; blocks that tell their length are skipped by it.
+// and a JPEG file of more than kMaxJpegScans scans. Other formats pass. The
+// work is one pass over the bytes, which stops at an uncompressed bitmap's
+// header and as soon as a JPEG file holds too many scans; blocks that tell
+// their length are skipped by it.
 class ImageFileScan {
 public:
     // The file's next bytes. False once the scan wants no more.

@@ -14,11 +14,10 @@ std::int64_t nearestPowerOfTwo(std::int64_t size) {
 }
 
 TextureSize textureSize(std::int64_t width, std::int64_t height) {
-    const auto side = [](std::int64_t size) {
-        return static_cast<std::int32_t>(std::min(nearestPowerOfTwo(size), kMaxTextureSide));
-    };
-    const auto aspect = static_cast<double>(nearestPowerOfTwo(height)) / static_cast<double>(nearestPowerOfTwo(width));
-    return {side(width), side(height), aspect};
+    const std::int64_t w = nearestPowerOfTwo(width);
+    const std::int64_t h = nearestPowerOfTwo(height);
+    const auto capped = [](std::int64_t side) { return static_cast<std::int32_t>(std::min(side, kMaxTextureSide)); };
+    return {capped(w), capped(h), static_cast<double>(h) / static_cast<double>(w)};
 }
 
 TextureSize loadPowerOfTwoImage(ImageConverter& converter, const std::string& file, bool turn) {

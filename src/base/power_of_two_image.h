@@ -33,9 +33,9 @@ TextureSize textureSize(std::int64_t width, std::int64_t height);
 
 // Loads `file` into the converter, decoded straight at about its texture
 // size, turns it a quarter turn when `turn` is set and scales it to the
-// texture size; returns that size and its aspect. Throws ImageError for a file that cannot
-// be loaded, a header claiming more than checkImageSize allows, or a result
-// too large to hold.
+// texture size; returns that size and its aspect. Throws ImageError for a
+// file that cannot be loaded, a header claiming more than checkImageSize
+// allows, or a result too large to hold.
 TextureSize loadPowerOfTwoImage(ImageConverter& converter, const std::string& file, bool turn);
 
 }  // namespace ferlo

@@ -55,7 +55,7 @@ ImageFileScan scanImageFile(const std::string& path, QFile& file) {
 // colour 0 before Qt decodes into it (it keeps an image of the size and
 // format it decodes to). Null where the decoder sets every pixel.
 QImage decodeTarget(bool runLengthBitmap, QSize claimed, const std::string& path) {
-    if (!runLengthBitmap || !claimed.isValid()) return {};
+    if (!runLengthBitmap) return {};
     QImage image(claimed, QImage::Format_Indexed8);
     if (image.isNull()) throw ImageError(path, "not enough memory for the image");
     image.fill(0);

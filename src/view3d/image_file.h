@@ -33,8 +33,9 @@ class ImageFileReader {
 public:
     explicit ImageFileReader(const std::string& path);  // throws ImageError
 
-    // The size the header claims (a GIF file's: its logical screen); not
-    // valid for a format that tells its size only by decoding.
+    // The size the header claims (a GIF file's: its logical screen; a
+    // run-length coded bitmap's: rows given top down counted as the others);
+    // not valid for a format that tells its size only by decoding.
     QSize claimedSize() const { return claimed_; }
     // Decodes the image at `size`, or whole when `size` is not valid or is
     // the claimed size. JPEG is decoded straight at a smaller size, at

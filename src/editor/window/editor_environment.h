@@ -50,8 +50,8 @@ bool movePlatformPointer(const QPoint& screen);
 // What the editor takes from outside: the dialogs, the screen, its folders,
 // the 3D view, the joystick (none: the mouse steers the flights), the
 // pointer the demonstration moves, the reader of tracing pictures and what
-// stamps their files, the printer and the print service's answers. The program passes the real
-// ones; tests their own.
+// stamps their files, the printer and the print service's answers. The
+// program passes the real ones; tests their own.
 struct EditorEnvironment {
     UserDialogs& dialogs;
     const ScreenMeasure& screen;
